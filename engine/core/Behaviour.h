@@ -1,0 +1,117 @@
+#pragma once
+// Base of everything attached to a scene object: the game's behaviours and the engine's parts
+// (renderers, colliders, sources...). The engine calls the hooks; see docs/lifecycle.md for order.
+#include <string>
+
+#include "engine/core/Handle.h"
+
+namespace roomie {
+
+class SceneObject;
+class Transform;
+class Task;
+class Collider;
+class Collider2D;
+struct Collision;
+struct TypeInfo;
+
+// Identifies one running timed sequence; stopping a finished one does nothing.
+struct Coroutine {
+    unsigned long long id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+class Behaviour : public Handled {
+public:
+    Behaviour() = default;
+    ~Behaviour() override;
+
+    SceneObject& object() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void enabled(bool on);
+    bool isActiveAndEnabled() const { return on_; }
+    bool destroyed() const { return destroyed_; }
+    // Registered type of this behaviour, or null for an unregistered one.
+    const TypeInfo* typeInfo() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Timed sequences owned by this behaviour; they end when it is disabled or destroyed.
+    Coroutine StartCoroutine(Task task);
+    void StopCoroutine(Coroutine c);
+    void StopAllCoroutines();
+    // Delayed calls of a registered method without arguments; an unknown name does nothing.
+    void Invoke(const std::string& method, float delaySeconds);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+protected:
+    // Hooks. Each runs on the main thread, from the engine's frame loop.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Pointer on this object's collider (the primary pointer, cast from the main camera).
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerExit() {}
+    virtual void OnPointerUp() {}
+    virtual void OnPointerUpAsButton() {}
+    // Physics contacts on this object's colliders.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class BehaviourHooks;
+    void refreshOn();
+
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool on_ = false;          // awoken, enabled and active in hierarchy: OnEnable has run
+    bool destroyed_ = false;   // destruction scheduled or done
+    int listIndex_ = -1;       // slot in the world's behaviour list
+};
+
+// The engine's systems call behaviour hooks through here.
+class BehaviourHooks {
+public:
+    static void PointerEnter(Behaviour& b) { b.OnPointerEnter(); }
+    static void PointerDown(Behaviour& b) { b.OnPointerDown(); }
+    static void PointerDrag(Behaviour& b) { b.OnPointerDrag(); }
+    static void PointerExit(Behaviour& b) { b.OnPointerExit(); }
+    static void PointerUp(Behaviour& b) { b.OnPointerUp(); }
+    static void PointerUpAsButton(Behaviour& b) { b.OnPointerUpAsButton(); }
+    static void CollisionEnter(Behaviour& b, const Collision& c) { b.OnCollisionEnter(c); }
+    static void TriggerEnter(Behaviour& b, Collider& c) { b.OnTriggerEnter(c); }
+    static void TriggerExit(Behaviour& b, Collider& c) { b.OnTriggerExit(c); }
+    static void TriggerEnter2D(Behaviour& b, Collider2D& c) { b.OnTriggerEnter2D(c); }
+    static void TriggerExit2D(Behaviour& b, Collider2D& c) { b.OnTriggerExit2D(c); }
+};
+
+}  // namespace roomie
+
+#include "engine/core/SceneObject.h"
+
+namespace roomie {
+template <class T>
+T* Behaviour::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace roomie

@@ -1,0 +1,78 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace roomie {
+
+Transform* Transform::parent() const {
+    SceneObject* p = owner_->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+int Transform::childCount() const { return owner_->childCount(); }
+
+Transform* Transform::GetChild(int index) const {
+    SceneObject* c = owner_->child(index);
+    return c ? &c->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    owner_->SetParent(parent ? &parent->object() : nullptr, worldPositionStays);
+}
+
+void Transform::localPosition(Vector3 p) { localPosition_ = p; ++version_; }
+void Transform::localRotation(Quaternion q) { localRotation_ = glm::normalize(q); ++version_; }
+Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
+void Transform::localEulerAngles(Vector3 d) { localRotation(math::Euler(d)); }
+void Transform::localScale(Vector3 s) { localScale_ = s; ++version_; }
+
+Matrix4 Transform::localMatrix() const {
+    Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
+    m *= glm::mat4_cast(localRotation_);
+    return glm::scale(m, localScale_);
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    const Transform* p = parent();
+    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::position(Vector3 world) {
+    const Transform* p = parent();
+    localPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::rotation(Quaternion world) {
+    const Transform* p = parent();
+    localRotation(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+Vector3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
+void Transform::eulerAngles(Vector3 d) { rotation(math::Euler(d)); }
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
+}
+
+}  // namespace roomie

@@ -1,0 +1,61 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent. The hierarchy itself lives
+// in SceneObject; Transform reads it for world-space math.
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace roomie {
+
+class SceneObject;
+
+class Transform : public Handled {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+
+    SceneObject& object() const { return *owner_; }
+    Transform* parent() const;
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // Re-parents the object; with worldPositionStays the world pose is kept, otherwise the local one.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    Vector3 localPosition() const { return localPosition_; }
+    void localPosition(Vector3 p);
+    Quaternion localRotation() const { return localRotation_; }
+    void localRotation(Quaternion q);
+    Vector3 localEulerAngles() const;
+    void localEulerAngles(Vector3 degrees);
+    Vector3 localScale() const { return localScale_; }
+    void localScale(Vector3 s);
+
+    Vector3 position() const;
+    void position(Vector3 world);
+    Quaternion rotation() const;
+    void rotation(Quaternion world);
+    Vector3 eulerAngles() const;
+    void eulerAngles(Vector3 degrees);
+    // Scale in world space, ignoring skew.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+
+    Matrix4 localMatrix() const;
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Counts every change of this transform's local values; cheap change detection for systems.
+    unsigned version() const { return version_; }
+
+private:
+    SceneObject* owner_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    unsigned version_ = 0;
+};
+
+}  // namespace roomie

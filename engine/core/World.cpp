@@ -1,0 +1,440 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/flow/FlowSystem.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace roomie {
+namespace {
+
+constexpr int kMaxFixedStepsPerFrame = 8;  // a long frame catches up at most this many physics steps
+constexpr int kMaxStartPasses = 16;        // Start hooks that create behaviours get them started too
+World* gCurrent = nullptr;
+
+}  // namespace
+
+World::World() {
+    if (gCurrent) throw std::logic_error("only one World may exist at a time");
+    gCurrent = this;
+    templates_.reset(new SceneObject(*this, "#templates"));
+    templates_->activeSelf_ = false;
+    // Timed sequences and delayed calls are part of every world; they run first after Update.
+    AddSystem(std::make_unique<FlowSystem>());
+}
+
+World::~World() {
+    NotifyQuit();
+    // Tear down with hooks, as a scene unload would, then drop the systems.
+    while (!roots_.empty()) destroyNow(*roots_.back());
+    teardown(*templates_);
+    templates_.reset();
+    systems_.clear();
+    gCurrent = nullptr;
+}
+
+World& World::Current() {
+    if (!gCurrent) throw std::logic_error("no World is running");
+    return *gCurrent;
+}
+
+World* World::CurrentOrNull() { return gCurrent; }
+
+void World::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    for (auto& s : systems_) s->OnQuit();
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void World::Frame(float unscaledSeconds) {
+    time_.unscaledDeltaTime = unscaledSeconds;
+    time_.deltaTime = unscaledSeconds * time_.timeScale;
+    time_.unscaledTime += unscaledSeconds;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    for (auto& s : systems_) s->OnFrameStart();
+    runFixedSteps();
+    runStarts();
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_) b->Update();
+    for (auto& s : systems_) s->OnAfterUpdate();
+    const std::size_t lateCount = behaviours_.size();
+    for (std::size_t i = 0; i < lateCount; ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_) b->LateUpdate();
+    for (auto& s : systems_) s->OnAfterLateUpdate();
+    for (auto& s : systems_) s->OnRender();
+    endOfFrame();
+}
+
+void World::runFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    time_.fixedAccumulator += time_.deltaTime;
+    int steps = 0;
+    while (time_.fixedAccumulator + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+        time_.fixedAccumulator -= step;
+        ++steps;
+        time_.inFixedStep = true;
+        const std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_) b->FixedUpdate();
+        for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
+        time_.inFixedStep = false;
+    }
+    if (steps == kMaxFixedStepsPerFrame && time_.fixedAccumulator > step) time_.fixedAccumulator = 0;
+}
+
+void World::runStarts() {
+    for (int pass = 0; pass < kMaxStartPasses && !pendingStart_.empty(); ++pass) {
+        std::vector<Ref<Behaviour>> batch;
+        std::vector<Behaviour*> waiting;
+        for (Behaviour* b : pendingStart_) batch.emplace_back(b);
+        pendingStart_.clear();
+        bool startedAny = false;
+        for (auto& ref : batch) {
+            Behaviour* b = ref.get();
+            if (!b || b->destroyed_ || b->started_) continue;
+            if (!b->on_) {
+                waiting.push_back(b);
+                continue;
+            }
+            b->started_ = true;
+            startedAny = true;
+            b->Start();
+        }
+        for (auto& ref : batch)
+            if (Behaviour* b = ref.get(); b && !b->started_ && !b->destroyed_ && !b->on_)
+                if (std::find(pendingStart_.begin(), pendingStart_.end(), b) == pendingStart_.end())
+                    pendingStart_.push_back(b);
+        if (!startedAny) break;
+    }
+}
+
+void World::endOfFrame() {
+    processDestroys();
+    if (!pendingScene_.empty()) {
+        const std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        std::string error;
+        auto staged = stageScene(name, error);
+        if (!staged) {
+            Log::Error(error);
+        } else if (pendingAsync_) {
+            asyncStaged_ = std::move(staged);
+            asyncStagedName_ = name;
+        } else {
+            switchScene(std::move(staged), name);
+        }
+        pendingAsync_ = false;
+    } else if (asyncStaged_) {
+        switchScene(std::move(asyncStaged_), asyncStagedName_);
+    }
+    if (compactNeeded_) {
+        behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
+        compactNeeded_ = false;
+    }
+    for (auto& s : systems_) s->OnFrameEnd();
+}
+
+void World::RegisterAwake(Behaviour& b) {
+    b.listIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&b);
+    pendingStart_.push_back(&b);
+}
+
+void World::NotifyDisabled(Behaviour& b) {
+    for (auto& s : systems_) s->OnBehaviourDisabled(b);
+}
+
+// ---- the tree --------------------------------------------------------------------------------
+
+SceneObject* World::CreateObject(const std::string& name, SceneObject* parent) {
+    std::unique_ptr<SceneObject> obj(new SceneObject(*this, name));
+    SceneObject* raw = obj.get();
+    attach(std::move(obj), parent);
+    return raw;
+}
+
+std::unique_ptr<SceneObject> World::detach(SceneObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it == list.end()) throw std::logic_error("scene object is not in its parent's list");
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    list.erase(it);
+    object.parent_ = nullptr;
+    object.isRoot_ = false;
+    return owned;
+}
+
+void World::attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
+    SceneObject* raw = object.get();
+    raw->parent_ = parent;
+    raw->isRoot_ = parent == nullptr;
+    if (parent)
+        parent->children_.push_back(std::move(object));
+    else
+        roots_.push_back(std::move(object));
+    raw->propagateActive();
+}
+
+std::vector<SceneObject*> World::AllObjects(bool includeInactive) const {
+    std::vector<SceneObject*> out;
+    out.reserve(256);
+    for (const auto& r : roots_) r->collect(out, includeInactive);
+    return out;
+}
+
+SceneObject* World::Find(const std::string& name) {
+    for (SceneObject* o : Current().AllObjects(false))
+        if (o->name() == name) return o;
+    return nullptr;
+}
+
+// ---- object life -----------------------------------------------------------------------------
+
+void World::Destroy(SceneObject* object, float delay) {
+    if (!object) return;
+    World& w = object->world();
+    w.pendingDestroys_.push_back({object->handleId(), true, w.time_.time + delay});
+}
+
+void World::Destroy(Behaviour* behaviour, float delay) {
+    if (!behaviour) return;
+    World& w = behaviour->object().world();
+    w.pendingDestroys_.push_back({behaviour->handleId(), false, w.time_.time + delay});
+}
+
+void World::DestroyImmediate(SceneObject* object) {
+    if (object) object->world().destroyNow(*object);
+}
+
+void World::DestroyImmediate(Behaviour* behaviour) {
+    if (behaviour) behaviour->object().world().destroyNow(*behaviour);
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    // Only whole roots survive a load, so a child is lifted to the root first.
+    SceneObject* root = object;
+    if (root->parent_) root->SetParent(nullptr, true);
+    root->keepOnLoad_ = true;
+}
+
+void World::processDestroys() {
+    if (pendingDestroys_.empty()) return;
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (const auto& p : pendingDestroys_) (p.dueTime <= time_.time + 1e-9 ? due : later).push_back(p);
+    pendingDestroys_ = std::move(later);
+    for (const auto& p : due) {
+        Handled* h = HandleTable::Resolve(p.target);
+        if (!h) continue;
+        if (p.isObject)
+            destroyNow(*static_cast<SceneObject*>(h));
+        else
+            destroyNow(*static_cast<Behaviour*>(h));
+    }
+}
+
+void World::teardown(SceneObject& object) {
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    std::vector<Ref<SceneObject>> kids;
+    for (auto& c : object.children_) kids.emplace_back(c.get());
+    for (auto& c : kids)
+        if (c) teardown(*c);
+    std::vector<Ref<Behaviour>> parts;
+    for (auto& b : object.behaviours_) parts.emplace_back(b.get());
+    for (auto& b : parts) {
+        if (!b || b->destroyed_) continue;
+        Behaviour& beh = *b;
+        if (beh.on_) {
+            beh.on_ = false;
+            NotifyDisabled(beh);
+            beh.OnDisable();
+        }
+        beh.destroyed_ = true;
+        if (beh.awoken_) beh.OnDestroy();
+        for (auto& s : systems_) s->OnBehaviourDestroyed(beh);
+        if (beh.listIndex_ >= 0) {
+            behaviours_[beh.listIndex_] = nullptr;
+            compactNeeded_ = true;
+        }
+    }
+    for (auto& s : systems_) s->OnObjectDestroyed(object);
+}
+
+void World::destroyNow(SceneObject& object) {
+    if (object.destroying_) return;
+    const Ref<SceneObject> handle(&object);
+    teardown(object);
+    if (SceneObject* o = handle.get()) {
+        if (o == templates_.get()) return;
+        std::unique_ptr<SceneObject> owned = detach(*o);
+        owned.reset();
+    }
+}
+
+void World::destroyNow(Behaviour& b) {
+    if (b.destroyed_) return;
+    const Ref<Behaviour> handle(&b);
+    if (b.on_) {
+        b.on_ = false;
+        NotifyDisabled(b);
+        b.OnDisable();
+    }
+    if (!handle) return;
+    b.destroyed_ = true;
+    if (b.awoken_) b.OnDestroy();
+    for (auto& s : systems_) s->OnBehaviourDestroyed(b);
+    if (b.listIndex_ >= 0) {
+        behaviours_[b.listIndex_] = nullptr;
+        compactNeeded_ = true;
+    }
+    auto& list = b.owner_->behaviours_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &b; }), list.end());
+}
+
+// ---- copies ----------------------------------------------------------------------------------
+
+SceneObject* World::cloneTree(const SceneObject& src, SceneObject& parent,
+                              std::unordered_map<const Handled*, Handled*>& map) {
+    std::unique_ptr<SceneObject> copy(new SceneObject(*this, src.name_));
+    SceneObject* c = copy.get();
+    c->tag_ = src.tag_;
+    c->activeSelf_ = src.activeSelf_;
+    c->transform_->localPosition(src.transform_->localPosition());
+    c->transform_->localRotation(src.transform_->localRotation());
+    c->transform_->localScale(src.transform_->localScale());
+    attach(std::move(copy), &parent);
+    map[&src] = c;
+    map[src.transform_.get()] = c->transform_.get();
+    for (const auto& b : src.behaviours_) {
+        if (b->destroyed_) continue;
+        const TypeInfo* type = TypeRegistry::Find(typeid(*b));
+        if (!type || !type->create) {
+            Log::Warning("copy of '" + src.path() + "' leaves out a behaviour of an unregistered type");
+            continue;
+        }
+        std::unique_ptr<Behaviour> nb = type->create();
+        for (const FieldInfo& f : type->fields) f.copy(nb.get(), b.get());
+        nb->enabled_ = b->enabled_;
+        map[b.get()] = nb.get();
+        c->AddBehaviour(std::move(nb));
+    }
+    for (const auto& child : src.children_) cloneTree(*child, *c, map);
+    return c;
+}
+
+SceneObject* World::instantiate(SceneObject* original, Transform* parent, bool setWorldPose, Vector3 position,
+                                Quaternion rotation) {
+    if (!original) return nullptr;
+    World& w = original->world();
+    // Build under an inactive holder so no hook runs before every reference is remapped.
+    std::unique_ptr<SceneObject> holder(new SceneObject(w, "#copy"));
+    holder->activeSelf_ = false;
+    std::unordered_map<const Handled*, Handled*> map;
+    SceneObject* copy = w.cloneTree(*original, *holder, map);
+    const RemapFn remap = [&](Handled* h) -> Handled* {
+        auto it = map.find(h);
+        return it == map.end() ? h : it->second;
+    };
+    for (SceneObject* o : [&] {
+             std::vector<SceneObject*> all;
+             copy->collect(all, true);
+             return all;
+         }())
+        for (auto& b : o->behaviours_)
+            if (const TypeInfo* type = TypeRegistry::Find(typeid(*b)))
+                for (const FieldInfo& f : type->fields) f.remap(b.get(), remap);
+    std::unique_ptr<SceneObject> owned = w.detach(*copy);
+    SceneObject* parentObj = parent ? &parent->object() : nullptr;
+    if (!parentObj) {
+        // At the root the copy keeps the original's world pose.
+        owned->transform_->localPosition(original->transform_->position());
+        owned->transform_->localRotation(original->transform_->rotation());
+        owned->transform_->localScale(original->transform_->lossyScale());
+    }
+    if (setWorldPose) {
+        w.attach(std::move(owned), parentObj);
+        copy->transform_->position(position);
+        copy->transform_->rotation(rotation);
+        return Ref<SceneObject>(copy).get();
+    }
+    const Ref<SceneObject> handle(copy);
+    w.attach(std::move(owned), parentObj);
+    return handle.get();
+}
+
+SceneObject* World::Instantiate(SceneObject* original, Transform* parent) {
+    return instantiate(original, parent, false, {}, {});
+}
+
+SceneObject* World::Instantiate(SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    return instantiate(original, parent, true, position, rotation);
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+std::unique_ptr<SceneObject> World::stageScene(const std::string& name, std::string& error) {
+    if (!loader_) {
+        error = "no scene loader is installed";
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> staging(new SceneObject(*this, "#staging"));
+    staging->activeSelf_ = false;
+    if (!loader_(name, *staging, error)) {
+        teardown(*staging);  // nothing in it ever ran, so no hook runs here either
+        return nullptr;
+    }
+    return staging;
+}
+
+void World::switchScene(std::unique_ptr<SceneObject> staged, const std::string& name) {
+    std::vector<Ref<SceneObject>> old;
+    for (auto& r : roots_)
+        if (!r->keepOnLoad_) old.emplace_back(r.get());
+    for (auto& o : old)
+        if (o) destroyNow(*o);
+    activeScene_ = name;
+    // Move everything in first, then wake it in order, so lookups during creation steps see the
+    // whole new scene.
+    std::vector<SceneObject*> fresh;
+    while (!staged->children_.empty()) {
+        std::unique_ptr<SceneObject> child = std::move(staged->children_.front());
+        staged->children_.erase(staged->children_.begin());
+        child->parent_ = nullptr;
+        child->isRoot_ = true;
+        fresh.push_back(child.get());
+        roots_.push_back(std::move(child));
+    }
+    std::vector<Ref<SceneObject>> handles(fresh.begin(), fresh.end());
+    for (auto& h : handles)
+        if (h) h->propagateActive();
+    for (auto& s : systems_) s->OnSceneLoaded();
+}
+
+bool World::LoadSceneNow(const std::string& name, std::string& error) {
+    auto staged = stageScene(name, error);
+    if (!staged) return false;
+    switchScene(std::move(staged), name);
+    return true;
+}
+
+void World::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+    pendingAsync_ = false;
+}
+
+void World::LoadSceneAsync(const std::string& name) {
+    pendingScene_ = name;
+    pendingAsync_ = true;
+}
+
+}  // namespace roomie

@@ -1,0 +1,88 @@
+#include "engine/data/Assets.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace roomie {
+namespace {
+
+struct LoaderEntry {
+    std::vector<std::string> extensions;
+    Assets::Loader load;
+};
+
+struct AssetState {
+    std::unordered_map<std::type_index, LoaderEntry> loaders;
+    std::vector<std::filesystem::path> roots{ROOMIE_SOURCE_ASSETS, ROOMIE_GENERATED_ASSETS};
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+};
+
+AssetState& state() {
+    static AssetState s;
+    return s;
+}
+
+bool staysInside(const std::string& path) {
+    if (path.empty()) return false;
+    const std::filesystem::path p(path);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+void Assets::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
+    state().loaders[type] = {std::move(extensions), std::move(loader)};
+}
+
+void Assets::SetRoots(std::vector<std::filesystem::path> roots) {
+    state().roots = std::move(roots);
+    state().cache.clear();
+}
+
+const std::vector<std::filesystem::path>& Assets::Roots() { return state().roots; }
+
+std::filesystem::path Assets::Resolve(const std::string& path, const std::vector<std::string>& extensions) {
+    if (!staysInside(path)) return {};
+    std::error_code ec;
+    for (const auto& root : state().roots) {
+        const auto direct = root / path;
+        if (std::filesystem::is_regular_file(direct, ec)) return direct;
+        for (const auto& ext : extensions) {
+            auto withExt = root / (path + ext);
+            if (std::filesystem::is_regular_file(withExt, ec)) return withExt;
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& path, std::string& error) {
+    AssetState& s = state();
+    const auto key = std::make_pair(type, path);
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    auto loader = s.loaders.find(type);
+    if (loader == s.loaders.end()) {
+        error = "no loader for assets of this kind ('" + path + "')";
+        return nullptr;
+    }
+    const auto file = Resolve(path, loader->second.extensions);
+    if (file.empty()) {
+        error = "asset '" + path + "' does not exist";
+        return nullptr;
+    }
+    std::string why;
+    auto asset = loader->second.load(file, why);
+    if (!asset) {
+        error = "asset '" + path + "' cannot be read: " + why;
+        return nullptr;
+    }
+    asset->assetPath(path);
+    s.cache[key] = asset;
+    return asset;
+}
+
+void Assets::ClearCache() { state().cache.clear(); }
+
+}  // namespace roomie

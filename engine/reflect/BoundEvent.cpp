@@ -1,0 +1,97 @@
+#include "engine/reflect/BoundEvent.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/WorldRefResolver.h"
+
+namespace roomie {
+
+void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
+    const WorldRefResolver resolver;
+    const auto snapshot = calls;  // a call may change the event it belongs to
+    for (const BoundCall& call : snapshot) {
+        SceneObject* o = call.object.get();
+        if (!o) continue;
+        std::vector<Json> args(call.args.begin(), call.args.end());
+        if (args.empty()) args = dynamicArgs;
+        bool called = false;
+        for (int i = 0; i < o->behaviourCount() && !called; ++i) {
+            Behaviour* b = o->behaviour(i);
+            const TypeInfo* type = b->typeInfo();
+            if (!type || b->destroyed()) continue;
+            if (!call.type.empty() && !(type->name == call.type || TypeRegistry::Find(call.type) &&
+                                                                        TypeRegistry::Find(call.type)->isInstance(b)))
+                continue;
+            const MethodInfo* m = type->FindMethod(call.method, static_cast<int>(args.size()));
+            if (!m && args.size() == dynamicArgs.size() && !dynamicArgs.empty()) {
+                m = type->FindMethod(call.method, 0);
+                if (m) args.clear();
+            }
+            if (!m) continue;
+            try {
+                m->invoke(b, args, resolver);
+            } catch (const ReflectError& e) {
+                Log::Error("bound call " + call.method + " on '" + o->path() + "': " + e.what());
+            }
+            called = true;
+        }
+        if (!called) Log::Warning("bound call " + call.method + " found no method on '" + o->path() + "'");
+    }
+    const auto listeners = listeners_;
+    for (const auto& l : listeners) l();
+}
+
+Json FieldCodec<BoundEvent>::ToJson(const BoundEvent& v) {
+    Json a = Json::array();
+    for (const BoundCall& c : v.calls) {
+        const SceneObject* o = c.object.get();
+        std::string target = o ? o->path() : "";
+        if (!c.type.empty()) target += ":" + c.type;
+        a.push_back({{"target", o ? Json(target) : Json(nullptr)}, {"method", c.method}, {"args", c.args}});
+    }
+    return a;
+}
+
+void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefResolver& r) {
+    if (!j.is_array()) throw ReflectError("expected a list of calls {target, method, args}, got " + j.dump());
+    std::vector<BoundCall> calls;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const Json& c = j[i];
+        const std::string where = "call " + std::to_string(i) + ": ";
+        if (!c.is_object() || !c.contains("target") || !c.contains("method") || !c["method"].is_string())
+            throw ReflectError(where + "expected {target, method, args}, got " + c.dump());
+        BoundCall call;
+        std::string error;
+        SceneObject* o = r.ResolveObject(c["target"], error);
+        if (!o) throw ReflectError(where + error);
+        call.object = o;
+        call.type = detail::refTypeName(c["target"]);
+        if (c.contains("type") && c["type"].is_string()) call.type = c["type"].get<std::string>();
+        call.method = c["method"].get<std::string>();
+        call.args = c.value("args", Json::array());
+        if (!call.args.is_array()) throw ReflectError(where + "args must be a list");
+        // The method must exist on the target now, not only when the button is pressed.
+        bool found = false;
+        for (int b = 0; b < o->behaviourCount() && !found; ++b) {
+            const TypeInfo* type = o->behaviour(b)->typeInfo();
+            if (!type) continue;
+            if (!call.type.empty() && type->name != call.type &&
+                !(TypeRegistry::Find(call.type) && TypeRegistry::Find(call.type)->isInstance(o->behaviour(b))))
+                continue;
+            found = type->HasMethod(call.method);
+        }
+        if (!found)
+            throw ReflectError(where + "'" + o->path() + "' has no method " + call.method +
+                               (call.type.empty() ? "" : " on " + call.type));
+        calls.push_back(std::move(call));
+    }
+    v.calls = std::move(calls);
+}
+
+void FieldCodec<BoundEvent>::Remap(BoundEvent& v, const RemapFn& fn) {
+    for (BoundCall& c : v.calls)
+        if (SceneObject* o = c.object.get()) c.object = static_cast<SceneObject*>(fn(o));
+}
+
+}  // namespace roomie

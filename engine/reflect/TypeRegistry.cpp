@@ -1,0 +1,48 @@
+#include "engine/reflect/TypeRegistry.h"
+
+namespace roomie {
+namespace {
+
+struct RegistryState {
+    std::map<std::type_index, std::unique_ptr<TypeInfo>> byType;
+    std::map<std::string, TypeInfo*> byName;
+    std::vector<TypeInfo*> ordered;
+};
+
+RegistryState& state() {
+    static RegistryState s;
+    return s;
+}
+
+}  // namespace
+
+TypeInfo* TypeRegistry::add(std::type_index type, const std::string& name) {
+    RegistryState& s = state();
+    if (s.byType.count(type)) return nullptr;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->type = type;
+    TypeInfo* raw = info.get();
+    s.byType.emplace(type, std::move(info));
+    s.byName.emplace(name, raw);
+    s.ordered.push_back(raw);
+    return raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    auto& m = state().byType;
+    auto it = m.find(type);
+    return it == m.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) {
+    auto& m = state().byName;
+    auto it = m.find(name);
+    return it == m.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    return {state().ordered.begin(), state().ordered.end()};
+}
+
+}  // namespace roomie

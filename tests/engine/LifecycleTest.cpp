@@ -1,0 +1,180 @@
+#include <string>
+#include <vector>
+
+#include "WorldFixture.h"
+#include "engine/reflect/Reflect.h"
+
+namespace roomie {
+namespace {
+
+std::vector<std::string> gEvents;
+
+class Probe : public Behaviour {
+    ROOMIE_REFLECT(Probe)
+    std::string label = "p";
+    Ref<SceneObject> target;
+    Ref<Probe> buddy;
+    int count = 0;
+
+protected:
+    void Awake() override { gEvents.push_back(label + ".Awake"); }
+    void OnEnable() override { gEvents.push_back(label + ".OnEnable"); }
+    void Start() override { gEvents.push_back(label + ".Start"); }
+    void Update() override { gEvents.push_back(label + ".Update"); }
+    void LateUpdate() override { gEvents.push_back(label + ".LateUpdate"); }
+    void FixedUpdate() override { gEvents.push_back(label + ".FixedUpdate"); }
+    void OnDisable() override { gEvents.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { gEvents.push_back(label + ".OnDestroy"); }
+};
+
+void Probe::Reflect(Reflector<Probe>& r) { ROOMIE_FIELDS(r, label, target, buddy, count); }
+
+class LifecycleTest : public testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        TypeRegistry::Register<Probe>();
+        gEvents.clear();
+    }
+    Probe* AddProbe(SceneObject* o, const std::string& label) {
+        auto p = std::make_unique<Probe>();
+        p->label = label;
+        return static_cast<Probe*>(o->AddBehaviour(std::move(p)));
+    }
+    std::vector<std::string> Take() { return std::exchange(gEvents, {}); }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(LifecycleTest, OrderOfHooksThroughALife) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent);
+    AddProbe(parent, "a");
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable"}));
+    AddProbe(child, "b");
+    EXPECT_EQ(Take(), (Events{"b.Awake", "b.OnEnable"}));
+
+    Step(1, 0.02f);  // exactly one physics step
+    EXPECT_EQ(Take(), (Events{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    Step(1, 0.02f);
+    EXPECT_EQ(Take(), (Events{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                              "b.LateUpdate"}));
+
+    parent->SetActive(false);  // children leave first
+    EXPECT_EQ(Take(), (Events{"b.OnDisable", "a.OnDisable"}));
+    parent->SetActive(true);  // parents enter first; no second Awake or Start
+    EXPECT_EQ(Take(), (Events{"a.OnEnable", "b.OnEnable"}));
+
+    World::Destroy(parent);
+    EXPECT_TRUE(Take().empty());  // at the end of the frame, children first
+    const Ref<SceneObject> handle(child);
+    Step(1, 0.001f);
+    EXPECT_EQ(Take(), (Events{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy",
+                              "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifecycleTest, InactiveObjectRunsNoHookUntilFirstActivated) {
+    SceneObject* window = SceneObject::Create("window");
+    window->SetActive(false);
+    Probe* p = AddProbe(window, "w");
+    Step(3);
+    EXPECT_TRUE(Take().empty());
+    // Still found by type while inactive.
+    EXPECT_EQ(World::FindObjectOfType<Probe>(true), p);
+    EXPECT_EQ(World::FindObjectOfType<Probe>(false), nullptr);
+    window->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"w.Awake", "w.OnEnable"}));
+    Step(1, 0.001f);
+    EXPECT_EQ(Take(), (Events{"w.Start", "w.Update", "w.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyWhenEnabled) {
+    SceneObject* o = SceneObject::Create("o");
+    o->SetActive(false);
+    Probe* p = AddProbe(o, "d");
+    p->enabled(false);
+    o->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"d.Awake"}));
+    Step(1, 0.001f);
+    EXPECT_TRUE(Take().empty());
+    p->enabled(true);
+    EXPECT_EQ(Take(), (Events{"d.OnEnable"}));
+    Step(1, 0.001f);
+    EXPECT_EQ(Take(), (Events{"d.Start", "d.Update", "d.LateUpdate"}));
+    p->enabled(false);
+    EXPECT_EQ(Take(), (Events{"d.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+    SceneObject* o = SceneObject::Create("o");
+    AddProbe(o, "f");
+    auto fixedCount = [&] {
+        int n = 0;
+        for (auto& e : Take()) n += e == "f.FixedUpdate";
+        return n;
+    };
+    Step(1, 0.001f);  // Start comes after the physics steps of its first frame
+    fixedCount();
+    Step(1, 0.1f);
+    EXPECT_EQ(fixedCount(), 5);
+    world->time().timeScale = 0;
+    Step(10, 0.1f);
+    EXPECT_EQ(fixedCount(), 0);
+    world->time().timeScale = 0.5f;
+    Step(2, 0.04f);
+    EXPECT_EQ(fixedCount(), 2);
+}
+
+TEST_F(LifecycleTest, TemplateCopyRemapsReferencesInsideTheCopy) {
+    SceneObject* outside = SceneObject::Create("outside");
+    SceneObject* tmpl = SceneObject::Create("tmpl", &world->templates());
+    SceneObject* part = SceneObject::Create("part", tmpl);
+    part->transform().localPosition({1, 2, 3});
+    Probe* a = AddProbe(tmpl, "a");
+    Probe* b = AddProbe(part, "b");
+    a->target = part;
+    a->buddy = b;
+    a->count = 7;
+    b->target = outside;
+    EXPECT_TRUE(Take().empty());  // templates never run
+
+    SceneObject* copy = World::Instantiate(tmpl);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    Probe* ca = copy->GetComponent<Probe>();
+    SceneObject* cpart = copy->child(0);
+    Probe* cb = cpart->GetComponent<Probe>();
+    EXPECT_EQ(ca->count, 7);
+    EXPECT_EQ(ca->target.get(), cpart);
+    EXPECT_EQ(ca->buddy.get(), cb);
+    EXPECT_EQ(cb->target.get(), outside);  // references outside the template stay
+    EXPECT_EQ(cpart->transform().localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(a->target.get(), part);      // the template is untouched
+}
+
+TEST_F(LifecycleTest, DestroyedTargetsReadAsNoneEverywhere) {
+    SceneObject* o = SceneObject::Create("o");
+    Probe* p = AddProbe(o, "p");
+    const Ref<Probe> ref(p);
+    const Ref<Transform> tref(&o->transform());
+    World::Destroy(p, 0.5f);
+    StepSeconds(0.45f);
+    EXPECT_TRUE(ref);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(tref);
+    World::DestroyImmediate(o);
+    EXPECT_FALSE(tref);
+}
+
+TEST_F(LifecycleTest, HierarchyPathsAndFind) {
+    SceneObject* room = SceneObject::Create("Room");
+    SceneObject::Create("Lamp", room);
+    SceneObject* lamp2 = SceneObject::Create("Lamp", room);
+    EXPECT_EQ(lamp2->path(), "Room/Lamp[1]");
+    EXPECT_EQ(World::Find("Lamp"), room->child(0));
+}
+
+}  // namespace
+}  // namespace roomie
