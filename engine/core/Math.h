@@ -20,6 +20,12 @@ struct Rect {
     bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
 };
 
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    Vector3 direction{0, 0, 1};  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace math {
 
 constexpr float kPi = 3.14159265358979323846f;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/flow/FlowSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
@@ -21,7 +22,8 @@ World::World() {
     gCurrent = this;
     templates_.reset(new SceneObject(*this, "#templates"));
     templates_->activeSelf_ = false;
-    // Timed sequences and delayed calls are part of every world; they run first after Update.
+    // Input comes first in a frame; timed sequences and delayed calls run first after Update.
+    AddSystem(std::make_unique<InputSystem>());
     AddSystem(std::make_unique<FlowSystem>());
 }
 

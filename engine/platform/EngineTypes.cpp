@@ -1,11 +1,13 @@
 #include "engine/platform/EngineTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Camera.h"
 
 namespace roomie {
 
 void RegisterEngineTypes() {
-    // ENGINE PARTS: one line per registered engine type, e.g. TypeRegistry::Register<MeshRenderer>();
+    // One line per engine part, grouped by folder.
+    TypeRegistry::Register<Camera>();
 }
 
 }  // namespace roomie

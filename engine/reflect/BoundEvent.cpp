@@ -6,6 +6,16 @@
 #include "engine/reflect/WorldRefResolver.h"
 
 namespace roomie {
+namespace {
+
+// Whether behaviour `b` (of registered type `type`) answers to the call's type name.
+bool answersTo(const TypeInfo& type, const std::string& wanted, const Behaviour* b) {
+    if (wanted.empty() || type.name == wanted) return true;
+    const TypeInfo* w = TypeRegistry::Find(wanted);
+    return w && w->isInstance && w->isInstance(b);
+}
+
+}  // namespace
 
 void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
     const WorldRefResolver resolver;
@@ -20,9 +30,7 @@ void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
             Behaviour* b = o->behaviour(i);
             const TypeInfo* type = b->typeInfo();
             if (!type || b->destroyed()) continue;
-            if (!call.type.empty() && !(type->name == call.type || TypeRegistry::Find(call.type) &&
-                                                                        TypeRegistry::Find(call.type)->isInstance(b)))
-                continue;
+            if (!answersTo(*type, call.type, b)) continue;
             const MethodInfo* m = type->FindMethod(call.method, static_cast<int>(args.size()));
             if (!m && args.size() == dynamicArgs.size() && !dynamicArgs.empty()) {
                 m = type->FindMethod(call.method, 0);
@@ -76,9 +84,7 @@ void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefRes
         for (int b = 0; b < o->behaviourCount() && !found; ++b) {
             const TypeInfo* type = o->behaviour(b)->typeInfo();
             if (!type) continue;
-            if (!call.type.empty() && type->name != call.type &&
-                !(TypeRegistry::Find(call.type) && TypeRegistry::Find(call.type)->isInstance(o->behaviour(b))))
-                continue;
+            if (!answersTo(*type, call.type, o->behaviour(b))) continue;
             found = type->HasMethod(call.method);
         }
         if (!found)

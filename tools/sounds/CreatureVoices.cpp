@@ -5,6 +5,7 @@
 #include "Synth.h"
 #include "UiSounds.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace roomie {

@@ -72,7 +72,7 @@ Canvas FloorPainter::wood(bool vertical, float tone, unsigned seed) const {
         const float piece = p.x < joint[plank] ? 0.0f : 0.37f;
         const float warp = grain.fbm({p.x / 64.0f, p.y / 8.0f}, 4, kSize / 64, kSize / 8);
         const float rings = 0.5f + 0.5f * std::sin(kTwoPi * (p.y / 9.0f + 3.0f * warp + piece * 7.0f + static_cast<float>(plank)));
-        const float fine = grain.value({p.x / 4.0f, p.y / 1.5f}, kSize / 4, static_cast<int>(size / 1.5f));
+        const float fine = grain.value({p.x / 4.0f, p.y / 2.0f}, kSize / 4, kSize / 2);
         const float shade = std::clamp(plankTone[plank] + 0.18f * rings * rings + 0.06f * (fine - 0.5f), 0.0f, 1.0f);
         Color c = Color::mix(palette::woodLight.lighter(0.1f), palette::woodDark, shade);
         const float blot = knots.fbm({p.x / 32.0f, p.y / 32.0f}, 2, kSize / 32, kSize / 32);
