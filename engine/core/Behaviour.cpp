@@ -24,8 +24,9 @@ void Behaviour::refreshOn() {
     if (owner_->activeInHierarchy() && !awoken_) {
         awoken_ = true;
         world.RegisterAwake(*this);
-        Awake();
-        if (destroyed_) return;
+        const Ref<Behaviour> self(this);
+        Awake();  // may destroy this behaviour or its whole object at once
+        if (!self || destroyed_) return;
     }
     const bool should = awoken_ && enabled_ && owner_->activeInHierarchy();
     if (should && !on_) {

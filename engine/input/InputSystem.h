@@ -27,6 +27,10 @@ public:
     bool key(const std::string& k) const { return keys_.count(k) > 0; }
     bool keyDown(const std::string& k) const { return keysDown_.count(k) > 0; }
     bool keyUp(const std::string& k) const { return keysUp_.count(k) > 0; }
+    // Set by the user interface in the frame start, before colliders are asked: while the primary
+    // pointer is over an active UI control (or was pressed on one), no collider receives it.
+    void pointerCaptured(bool captured) { captured_ = captured; }
+    bool pointerCaptured() const { return captured_; }
 
 private:
     void apply(const InputEvent& e);
@@ -42,6 +46,7 @@ private:
     std::vector<Vector2> touchStartOfFrame_;
     Vector2 pointer_{0, 0};
     bool held_ = false, down_ = false, up_ = false;
+    bool captured_ = false;
     std::set<std::string> keys_, keysDown_, keysUp_;
     std::function<void(long long, const InputEvent&)> observer_;
 };

@@ -192,7 +192,7 @@ Clip DrumKit::crash(Rng& rng) const {
         }
         s = band.process(high.process(static_cast<float>(0.3 * s / 6.0 + 0.7 * rng.bipolar())));
         const double tail = std::min(1.0, (c.seconds() - t) / 0.2);
-        c[i] = static_cast<float>(s * 1.8 * decay(t, kCrashDecay) * tail * onset(t));
+        c[i] = static_cast<float>(s * decay(t, kCrashDecay) * tail * onset(t));
     }
     return c;
 }

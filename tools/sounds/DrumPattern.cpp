@@ -11,6 +11,8 @@ constexpr int kFillStart = 12;   // step where fills take over the last beat
 constexpr double kAccent = 1.0;
 constexpr double kNormal = 0.72;
 constexpr double kGhost = 0.3;
+constexpr double kCrashTop = 0.55;     // the loop's downbeat
+constexpr double kCrashMiddle = 0.4;
 
 double velocityOf(char c) {
     switch (c) {
@@ -106,7 +108,7 @@ std::vector<DrumHit> DrumPattern::bar(int index, int totalBars) const {
         }
     }
     if (index % kSectionBars == 0) {
-        out.push_back({0, Drum::Crash, index == 0 ? kAccent : kNormal});
+        out.push_back({0, Drum::Crash, index == 0 ? kCrashTop : kCrashMiddle});
     }
     return out;
 }

@@ -14,6 +14,7 @@ constexpr int kStrongStep = 8;         // steps 0 and 8 carry the harmony
 constexpr int kLongNote = 4;           // steps; long notes also land on chord tones
 constexpr double kTurnChance = 0.3;    // a running line changes direction
 constexpr double kVariationChance = 0.35;
+constexpr double kRepeatChance = 0.25;   // a strong beat may repeat the previous note
 constexpr double kAccent = 1.0;
 constexpr double kOffAccent = 0.82;
 
@@ -63,6 +64,20 @@ int MelodyGenerator::chordToneNear(int target, const Chord& chord) const {
     return best;
 }
 
+int MelodyGenerator::strongNote(int from, const Chord& chord) {
+    // Aim a step or two along the line; repeat the same note only now and then.
+    int target = from + direction_ * (1 + rng_.below(2));
+    if (target > settings_.highDegree || target < settings_.lowDegree) {
+        direction_ = -direction_;
+        target = from + direction_ * (1 + rng_.below(2));
+    }
+    int degree = chordToneNear(target, chord);
+    if (degree == from && !rng_.chance(kRepeatChance)) {
+        degree = chordToneNear(target + direction_, chord);
+    }
+    return degree;
+}
+
 int MelodyGenerator::homeNear(int target) const {
     const int n = scale_.size();
     int best = target;
@@ -98,10 +113,7 @@ MelodyGenerator::Motif MelodyGenerator::invent(const std::string& rhythm, const 
     const auto notes = spans(rhythm);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const bool strong = notes[i].start % kStrongStep == 0 || notes[i].length >= kLongNote;
-        int degree = passingNote(previous_);
-        if (strong) {
-            degree = chordToneNear(previous_ + direction_ * rng_.below(3), chord);
-        }
+        int degree = strong ? strongNote(previous_, chord) : passingNote(previous_);
         if (i + 1 == notes.size() && ending != Ending::None) {
             degree = ending == Ending::Home ? homeNear(previous_) : chordToneNear(previous_, chord);
         }

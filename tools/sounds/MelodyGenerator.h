@@ -40,6 +40,7 @@ private:
     Motif refit(const Motif& motif, const Chord& from, const Chord& to, Ending ending);
     int chordToneNear(int target, const Chord& chord) const;
     int homeNear(int target) const;
+    int strongNote(int from, const Chord& chord);
     int passingNote(int from);
     int fold(int degree) const;
     const std::string& pickRhythm(const std::vector<std::string>& from);

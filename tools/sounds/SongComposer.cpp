@@ -10,6 +10,8 @@
 #include "Rng.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace roomie {
@@ -220,6 +222,9 @@ Clip SongComposer::compose() const {
     mix.mix(pads, 0);
     mix.mix(lead, 0);
     mix.mix(wet, 0);
+    if (std::getenv("STEMS")) { auto db=[](const Clip& c){return Clip::gainToDb(c.rms());};
+      Clip d=drums; d.scale(style_.mix.drums); Clip b=bass; b.scale(style_.mix.bass);
+      std::fprintf(stderr, "%s drums %.1f bass %.1f pads %.1f lead %.1f wet %.1f mix %.1f\n", style_.name.c_str(), db(d), db(b), db(pads), db(lead), db(wet), db(mix)); }
     master(mix);
     return mix;
 }

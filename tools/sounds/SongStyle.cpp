@@ -59,8 +59,8 @@ SongStyle SongStyle::simple2() {
     s.scale = Scale::major(kG4 - kOctave);
     s.progression = {{0}, {3}, {1}, {4}, {0}, {3}, {4}, {0}};
     s.lead = Patch::marimba();
-    s.melody = {0, 10, 0.25, 0.95, kBounceRhythms, kPopCadences};
-    s.leadTonic = kG4 + kOctave;
+    s.melody = {2, 11, 0.25, 0.95, kBounceRhythms, kPopCadences};
+    s.leadTonic = kG4;
     s.leadGate = 0.7;
     s.chords = Patch::warmPad();
     s.chordLow = 55;
@@ -94,8 +94,8 @@ SongStyle SongStyle::chill1() {
     s.leadTonic = kF4 + kOctave;
     s.leadGate = 0.9;
     s.chords = Patch::ePiano();
-    s.chordLow = 53;
-    s.chordHigh = 74;
+    s.chordLow = 60;
+    s.chordHigh = 79;
     s.chordRhythm = "x-----x---x-----";
     s.chordGate = 0.95;
     s.arp = Patch::bell();
@@ -224,7 +224,7 @@ SongStyle SongStyle::dance3() {
     s.lead.amp = {0.003, 0.2, 0.45, 0.1};
     s.lead.vibratoRate = 6.0;
     s.lead.vibratoDepth = 0.1;
-    s.melody = {0, 10, 0.25, 0.9, kDanceRhythms, kDanceCadences};
+    s.melody = {-2, 7, 0.25, 0.9, kDanceRhythms, kDanceCadences};
     s.leadTonic = kFSharp4 + kOctave;
     s.leadGate = 0.75;
     s.chords = Patch::warmPad();

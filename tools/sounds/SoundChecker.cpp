@@ -16,6 +16,7 @@ namespace {
 constexpr double kLsb = 32768.0;            // 16-bit steps per full scale
 constexpr double kWindowSeconds = 0.1;
 constexpr double kPercentile = 0.99;
+constexpr double kSeamWindowSeconds = 0.05; // each side of the seam
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) {
@@ -59,24 +60,33 @@ SoundFigures SoundChecker::measure(const Clip& c) {
     f.rmsDb = Clip::gainToDb(c.rms());
     f.loudestDb = Clip::gainToDb(loudestWindow(c));
     const std::size_t n = c.size();
-    if (n < 3) {
+    const std::size_t w = std::min(Clip::frames(kSeamWindowSeconds), n / 2);
+    if (w < 3) {
         return f;
+    }
+    // The end of the clip followed by its start, as the player hears them when looping.
+    std::vector<double> joined;
+    for (std::size_t i = n - w; i < n; ++i) {
+        joined.push_back(c[i]);
+    }
+    for (std::size_t i = 0; i < w; ++i) {
+        joined.push_back(c[i]);
     }
     std::vector<double> jumps;
     std::vector<double> bends;
-    jumps.reserve(n);
-    bends.reserve(n);
-    for (std::size_t i = 1; i < n; ++i) {
-        jumps.push_back(std::fabs(c[i] - c[i - 1]) * kLsb);
-        if (i > 1) {
-            bends.push_back(std::fabs(c[i] - 2.0 * c[i - 1] + c[i - 2]) * kLsb);
+    for (std::size_t i = 1; i < joined.size(); ++i) {
+        if (i != w) {
+            jumps.push_back(std::fabs(joined[i] - joined[i - 1]) * kLsb);
+        }
+        if (i > 1 && i != w && i != w + 1) {
+            bends.push_back(std::fabs(joined[i] - 2.0 * joined[i - 1] + joined[i - 2]) * kLsb);
         }
     }
     f.typicalJump = percentile(std::move(jumps), kPercentile);
     f.typicalBend = percentile(std::move(bends), kPercentile);
-    f.seamJump = std::fabs(c[0] - c[n - 1]) * kLsb;
-    const double bendIn = std::fabs(c[0] - 2.0 * c[n - 1] + c[n - 2]);
-    const double bendOut = std::fabs(c[1] - 2.0 * c[0] + c[n - 1]);
+    f.seamJump = std::fabs(joined[w] - joined[w - 1]) * kLsb;
+    const double bendIn = std::fabs(joined[w] - 2.0 * joined[w - 1] + joined[w - 2]);
+    const double bendOut = std::fabs(joined[w + 1] - 2.0 * joined[w] + joined[w - 1]);
     f.seamBend = std::max(bendIn, bendOut) * kLsb;
     return f;
 }
@@ -133,7 +143,7 @@ int SoundChecker::checkOne(const CatalogEntry& entry, const std::filesystem::pat
 
 int SoundChecker::run(const std::filesystem::path& dir, std::ostream& out) const {
     out << "clip                 kind    len s  peak dB  rms dB  loud dB  (loops: seam jump / p99 jump, seam bend / "
-           "p99 bend, in 16-bit steps)\n";
+           "p99 bend within 50 ms of the seam, in 16-bit steps)\n";
     int failures = 0;
     std::uintmax_t bytes = 0;
     std::set<std::string> known;

@@ -15,7 +15,8 @@ struct SoundFigures {
     double rmsDb = 0.0;         // dBFS, whole clip
     double loudestDb = 0.0;     // dBFS, RMS of the loudest 100 ms window
     // Loop seam, in 16-bit steps: the jump from the last sample to the first, and the
-    // change of slope across it, next to the 99th percentile of the same inside the clip.
+    // change of slope across it, next to the 99th percentile of the same within 50 ms of
+    // the seam. A click stands out from its surroundings; these numbers show whether it does.
     double seamJump = 0.0;
     double typicalJump = 0.0;
     double seamBend = 0.0;

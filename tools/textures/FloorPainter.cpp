@@ -57,7 +57,6 @@ Canvas FloorPainter::wood(bool vertical, float tone, unsigned seed) const {
     Canvas canvas(kSize, kSize);
     canvas.setWrap(true, true);
     const Noise grain(seed);
-    const Noise knots(seed + 1);
     Rng rng(seed);
     float plankTone[kPlanks];
     float joint[kPlanks];
@@ -68,15 +67,16 @@ Canvas FloorPainter::wood(bool vertical, float tone, unsigned seed) const {
     canvas.fillAll(Paint(Paint::Source([&, vertical](Vec2 pixel) {
         const Vec2 p = along(pixel, vertical);
         const int plank = std::min(kPlanks - 1, static_cast<int>(p.y / kPlankWidth));
-        // Grain: wavy lines along the plank, shifted per plank and per board piece.
+        // Grain: long wavy lines along the plank, shifted per plank and per board piece.
         const float piece = p.x < joint[plank] ? 0.0f : 0.37f;
-        const float warp = grain.fbm({p.x / 64.0f, p.y / 8.0f}, 4, kSize / 64, kSize / 8);
-        const float rings = 0.5f + 0.5f * std::sin(kTwoPi * (p.y / 9.0f + 3.0f * warp + piece * 7.0f + static_cast<float>(plank)));
+        const float warp = grain.fbm({p.x / 128.0f, p.y / 16.0f}, 4, kSize / 128, kSize / 16);
+        const float phase = p.y / 13.0f + 2.6f * warp + piece * 5.0f + static_cast<float>(plank) * 0.3f;
+        const float wave = 0.5f + 0.5f * std::sin(kTwoPi * phase);
+        const float line = std::pow(wave, 8.0f);
+        const float broad = grain.fbm({p.x / 64.0f + piece * 3.0f, p.y / 32.0f}, 2, kSize / 64, kSize / 32);
         const float fine = grain.value({p.x / 4.0f, p.y / 2.0f}, kSize / 4, kSize / 2);
-        const float shade = std::clamp(plankTone[plank] + 0.18f * rings * rings + 0.06f * (fine - 0.5f), 0.0f, 1.0f);
-        Color c = Color::mix(palette::woodLight.lighter(0.1f), palette::woodDark, shade);
-        const float blot = knots.fbm({p.x / 32.0f, p.y / 32.0f}, 2, kSize / 32, kSize / 32);
-        return c.darker(std::max(0.0f, blot - 0.62f) * 0.5f);
+        const float shade = plankTone[plank] + 0.22f * (broad - 0.5f) + 0.22f * line + 0.05f * (fine - 0.5f);
+        return Color::mix(palette::woodLight.lighter(0.12f), palette::woodDark, std::clamp(shade, 0.0f, 1.0f));
     })));
     const Color groove = palette::woodDark.darker(0.45f);
     const Color bevel = Color::hex(0xFFFFFF, 0.22f);

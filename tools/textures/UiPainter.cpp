@@ -4,6 +4,7 @@
 #include "Rng.h"
 #include "Sticker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,17 +19,33 @@ const Color kFaceBottom = Color::hex(0xEEF1F6);
 const Color kLip = Color::hex(0xC3CAD8);
 const Color kShadow = palette::navy.withAlpha(0.3f);
 
-// A jagged crack: a random walk outward from the impact.
-std::vector<Vec2> crackPath(Rng& rng, Vec2 from, float angle, float length) {
+// A jagged crack: mostly straight outward, each segment bent a little off the main heading.
+std::vector<Vec2> crackPath(Rng& rng, Vec2 from, float heading, float length) {
+    constexpr float kMaxDrift = 0.22f; // rad the heading may wander
     std::vector<Vec2> points{from};
     float travelled = 0.0f;
+    float drift = 0.0f;
     while (travelled < length) {
-        const float step = rng.range(14.0f, 34.0f);
-        angle += rng.range(-0.28f, 0.28f);
-        points.push_back(points.back() + polar(step, angle));
+        const float step = rng.range(12.0f, 30.0f);
+        drift = std::clamp(drift + rng.range(-0.07f, 0.07f), -kMaxDrift, kMaxDrift);
+        points.push_back(points.back() + polar(step, heading + drift + rng.range(-0.16f, 0.16f)));
         travelled += step;
     }
     return points;
+}
+
+// The point of a ray closest to a given distance from the impact.
+Vec2 atRadius(const std::vector<Vec2>& ray, Vec2 impact, float radius) {
+    Vec2 best = ray.back();
+    float bestError = 1.0e9f;
+    for (const Vec2& p : ray) {
+        const float error = std::abs(length(p - impact) - radius);
+        if (error < bestError) {
+            bestError = error;
+            best = p;
+        }
+    }
+    return best;
 }
 
 void drawCrack(Canvas& canvas, const std::vector<Vec2>& path, float halfWidth) {
@@ -121,17 +138,19 @@ Canvas UiPainter::crack() const {
         rays.push_back(crackPath(rng, impact, angle, rng.range(190.0f, 360.0f)));
     }
     // Rings join neighbouring rays, like a spider web.
-    for (const float reach : {0.2f, 0.45f, 0.7f}) {
+    for (const float radius : {34.0f, 78.0f, 136.0f}) {
         for (int i = 0; i < kRays; ++i) {
-            if (rng.uniform() < 0.25f) {
+            if (rng.uniform() < 0.3f) {
                 continue;
             }
             const auto& a = rays[static_cast<std::size_t>(i)];
             const auto& b = rays[static_cast<std::size_t>((i + 1) % kRays)];
-            const Vec2 from = a[std::min(a.size() - 1, static_cast<std::size_t>(reach * static_cast<float>(a.size())))];
-            const Vec2 to = b[std::min(b.size() - 1, static_cast<std::size_t>(reach * static_cast<float>(b.size())))];
-            const Vec2 bend = lerp(from, to, 0.5f) + normalized(lerp(from, to, 0.5f) - impact) * rng.range(4.0f, 14.0f);
-            drawCrack(canvas, {from, bend, to}, 1.1f);
+            const float r = radius * rng.range(0.85f, 1.15f);
+            const Vec2 from = atRadius(a, impact, r);
+            const Vec2 to = atRadius(b, impact, r * rng.range(0.9f, 1.1f));
+            const Vec2 middle = lerp(from, to, 0.5f);
+            const Vec2 bend = middle + normalized(middle - impact) * rng.range(-4.0f, 8.0f);
+            drawCrack(canvas, {from, bend, to}, 1.0f);
         }
     }
     for (const auto& ray : rays) {

@@ -1,0 +1,33 @@
+#pragma once
+// A service that exists once per scene: it ends with its scene, and the next scene's object takes
+// its place (a destroyed instance reads as none, so the new one registers itself).
+#include "engine/core/World.h"
+
+namespace roomie {
+
+template <class T>
+class LocalSingleton : public Behaviour {
+public:
+    static T* Instance() {
+        if (T* t = instance_.get()) return t;
+        instance_ = World::FindObjectOfType<T>(false);
+        if (T* t = instance_.get()) return t;
+        SceneObject* o = SceneObject::Create(T::ReflectName());
+        o->template AddComponent<T>();
+        return instance_.get();
+    }
+
+protected:
+    // The creation step; a subclass that adds creation work calls this first.
+    void Awake() override {
+        if (instance_) {
+            World::DestroyImmediate(&object());
+            return;
+        }
+        instance_ = static_cast<T*>(this);
+    }
+
+    static inline Ref<T> instance_;
+};
+
+}  // namespace roomie
