@@ -20,11 +20,11 @@ public:
 
     template <class T, std::size_t N>
     static const T& Random(const T (&array)[N]) {
-        return array[Random::Range(0, static_cast<int>(N))];
+        return array[::roomie::Random::Range(0, static_cast<int>(N))];
     }
     template <class T>
     static const T& RandomElement(const std::vector<T>& list) {
-        return list[Random::Range(0, static_cast<int>(list.size()))];
+        return list[::roomie::Random::Range(0, static_cast<int>(list.size()))];
     }
 
     // Copies every reflected field of `source` into `destination` when both are of the same run-time
