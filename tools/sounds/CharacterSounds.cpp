@@ -70,13 +70,13 @@ Clip CharacterSounds::crack(Rng& rng) {
     double at = 0.004;
     while (at < 0.22) {
         Clip bit = Synth::noise({Filter::Mode::HighPass, 3000.0, 3000.0, 0.9, 0.006, 0.0001, 0.0012}, rng);
-        c.mix(bit, static_cast<std::ptrdiff_t>(Clip::frames(at)), 0.7 * (1.0 - at / 0.25) * rng.range(0.4, 1.0));
+        c.mix(bit, static_cast<std::ptrdiff_t>(Clip::frames(at)), 1.2 * (1.0 - at / 0.25) * rng.range(0.4, 1.0));
         at += 0.004 + 0.03 * rng.uniform() * (at / 0.22 + 0.2);
     }
     Clip ring = Synth::struck({{3150.0, 0.09, 0.35}, {4720.0, 0.07, 0.3}, {6230.0, 0.05, 0.2}, {7940.0, 0.035, 0.15},
                                {2380.0, 0.12, 0.15}},
                               0.6, rng);
-    c.mix(ring, 0, 0.6);
+    c.mix(ring, 0, 1.2);
     Synth::finish(c, UiSounds::kPeakDb);
     return c;
 }

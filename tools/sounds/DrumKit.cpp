@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace roomie {
 
@@ -12,9 +13,12 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kKickSweepTau = 0.035;   // s
 constexpr double kClickLength = 0.004;    // s
-constexpr double kOpenHatDecay = 0.28;    // s
+constexpr double kOpenHatDecay = 0.11;    // s
 constexpr double kCrashDecay = 0.9;       // s
 constexpr double kTomHighRatio = 1.5;
+// Peak of each piece in dBFS, in Drum order: the balance of the kit before mixing.
+constexpr std::array<double, static_cast<std::size_t>(Drum::Count)> kPieceLevelDb{
+    0.0, -3.0, -5.0, -13.0, -15.0, -20.0, -9.0, -4.0, -5.0, -14.0};
 // Inharmonic square partials of an analogue cymbal, as ratios of the hat pitch.
 constexpr std::array<double, 6> kMetalRatios{1.0, 1.4471, 1.6170, 1.9265, 2.5028, 2.6637};
 constexpr double kMetalBaseHz = 280.0;
@@ -29,7 +33,9 @@ DrumKit::DrumKit(const DrumTone& tone, std::uint64_t seed) : tone_(tone) {
     Rng rng(seed);
     for (std::size_t d = 0; d < hits_.size(); ++d) {
         for (int v = 0; v < kVariants; ++v) {
-            hits_[d].push_back(render(static_cast<Drum>(d), rng));
+            Clip hit = render(static_cast<Drum>(d), rng);
+            hit.normalizePeak(kPieceLevelDb[d]);
+            hits_[d].push_back(std::move(hit));
         }
     }
 }

@@ -19,6 +19,11 @@ constexpr double kJitter = 0.004;          // relative pitch wander
 constexpr double kOnsetSeconds = 0.025;
 constexpr double kReleaseSeconds = 0.06;
 constexpr double kBrightnessHz = 9000.0;   // gentle top cut
+constexpr double kWanderKeep = 0.999;      // per sample, memory of the pitch wander
+constexpr double kWanderStep = 40.0;
+constexpr double kPulseScale = 4.0;        // keeps the flow derivative near unit level
+constexpr double kAspirationLevel = 0.6;
+constexpr double kVowelGlideSpeed = 1.25;  // the vowel arrives before the syllable ends
 
 double smooth(double x) { return x * x * (3.0 - 2.0 * x); }
 } // namespace
@@ -47,44 +52,47 @@ double FormantVoice::glottalFlow(double phase) {
     return 0.0;
 }
 
+double FormantVoice::pitch(const Syllable& s, double voiceSeconds, double t) {
+    const double u = std::clamp(voiceSeconds / s.seconds, 0.0, 1.0);
+    wander_ = kWanderKeep * wander_ + (1.0 - kWanderKeep) * kWanderStep * rng_.bipolar();
+    const double hz = s.pitchStart * std::pow(s.pitchEnd / s.pitchStart, std::pow(u, s.pitchCurve));
+    const double vibrato = s.vibratoDepth * std::sin(2.0 * std::numbers::pi * s.vibratoRate * t);
+    return hz * (1.0 + kJitter * wander_) * std::pow(2.0, vibrato / 12.0);
+}
+
 Clip FormantVoice::render(const Syllable& s) {
     const double total = s.aspiration + s.seconds;
     Clip clip = Clip::ofSeconds(total);
-    std::array<Filter, 4> voiced{Filter(Filter::Mode::BandPass, 500.0), Filter(Filter::Mode::BandPass, 1500.0),
-                                 Filter(Filter::Mode::BandPass, 2500.0), Filter(Filter::Mode::BandPass, 3500.0)};
+    std::array<Filter, 4> tract{Filter(Filter::Mode::BandPass, 500.0), Filter(Filter::Mode::BandPass, 1500.0),
+                                Filter(Filter::Mode::BandPass, 2500.0), Filter(Filter::Mode::BandPass, 3500.0)};
     Filter top(Filter::Mode::LowPass, kBrightnessHz, 0.7);
     const Formants from = vowel(s.vowelStart);
     const Formants to = vowel(s.vowelEnd);
     double phase = 0.0;
     double previousFlow = 0.0;
-    double wander = 0.0;
     for (std::size_t i = 0; i < clip.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const double tv = t - s.aspiration;                  // time since the voice started
-        const double u = std::clamp(tv / s.seconds, 0.0, 1.0);
-        const double glide = std::pow(u, s.pitchCurve);
-        wander = 0.999 * wander + 0.001 * rng_.bipolar() * 40.0;
-        double hz = s.pitchStart * std::pow(s.pitchEnd / s.pitchStart, glide) * (1.0 + kJitter * wander);
-        hz *= std::pow(2.0, s.vibratoDepth * std::sin(2.0 * std::numbers::pi * s.vibratoRate * t) / 12.0);
+        const double tv = t - s.aspiration; // time since the voice started
+        const double hz = pitch(s, tv, t);
         phase += hz / kSampleRate;
         phase -= std::floor(phase);
         const double flow = glottalFlow(phase);
-        const double pulse = (flow - previousFlow) * kSampleRate / (hz * 4.0); // flow derivative
+        const double pulse = (flow - previousFlow) * kSampleRate / (hz * kPulseScale); // flow derivative
         previousFlow = flow;
 
         double voicing = tv < 0.0 ? 0.0 : std::min(1.0, tv / kOnsetSeconds);
         if (s.growl > 0.0) {
             voicing *= 1.0 - s.growl * 0.5 * (1.0 + std::sin(2.0 * std::numbers::pi * kGrowlHz * t));
         }
-        const double breathLevel = tv < 0.0 ? 0.6 * std::min(1.0, t / 0.01) : s.breath * (0.4 + flow);
-        const double excitation = voicing * pulse + breathLevel * rng_.bipolar() * 0.5;
+        const double breath = tv < 0.0 ? kAspirationLevel * std::min(1.0, t / kOnsetSeconds) : s.breath * (0.4 + flow);
+        const auto excitation = static_cast<float>(voicing * pulse + breath * rng_.bipolar() * 0.5);
 
-        const double mix = smooth(std::min(1.0, u * 1.25));
+        const double shape = smooth(std::min(1.0, std::max(0.0, tv) / s.seconds * kVowelGlideSpeed));
         double out = 0.0;
-        for (std::size_t k = 0; k < voiced.size(); ++k) {
-            const double f = (from.f[k] + (to.f[k] - from.f[k]) * mix) * tractScale_;
-            voiced[k].set(f, f / (kBandwidth[k] * tractScale_));
-            out += kFormantGain[k] * voiced[k].process(static_cast<float>(excitation));
+        for (std::size_t k = 0; k < tract.size(); ++k) {
+            const double f = (from.f[k] + (to.f[k] - from.f[k]) * shape) * tractScale_;
+            tract[k].set(f, f / (kBandwidth[k] * tractScale_));
+            out += kFormantGain[k] * tract[k].process(excitation);
         }
         const double release = std::min(1.0, (total - t) / kReleaseSeconds);
         clip[i] = static_cast<float>(top.process(static_cast<float>(out)) * s.loudness * release);

@@ -39,10 +39,12 @@ private:
     };
     static Formants vowel(char name);
     static double glottalFlow(double phase);
+    double pitch(const Syllable& s, double voiceSeconds, double t);
     Clip render(const Syllable& s);
 
     double tractScale_;
     Rng rng_;
+    double wander_ = 0.0; // slow random pitch drift, so the voice is never machine-steady
 };
 
 } // namespace roomie

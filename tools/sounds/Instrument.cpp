@@ -4,6 +4,7 @@
 #include "Filter.h"
 #include "Oscillator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,7 @@ constexpr double kCentsPerOctave = 1200.0;
 constexpr double kKeyTrackReferenceHz = 261.6; // C4: cutoffs are tuned for this pitch
 constexpr double kVibratoFadeIn = 0.3;         // s
 constexpr double kVelocityFilterWeight = 0.6;  // quieter notes are darker
+constexpr double kFmModulatorLimitHz = 4500.0; // above this the FM index shrinks, so high notes do not alias
 } // namespace
 
 Instrument::Instrument(Patch patch) : patch_(patch) {}
@@ -57,7 +59,9 @@ Clip Instrument::render(double midi, double velocity, double gateSeconds, double
         const double hz = pitchAt(midi, t);
         double s = 0.0;
         if (patch_.fmRatio > 0.0) {
-            const double idx = patch_.fmIndex * (patch_.fmSustain + (1.0 - patch_.fmSustain) * std::exp(-t / patch_.fmDecay));
+            const double limit = std::min(1.0, kFmModulatorLimitHz / (hz * patch_.fmRatio));
+            const double idx = limit * patch_.fmIndex *
+                               (patch_.fmSustain + (1.0 - patch_.fmSustain) * std::exp(-t / patch_.fmDecay));
             const double mod = modulator.next(hz * patch_.fmRatio);
             s = std::sin(2.0 * std::numbers::pi * carrierPhase + idx * velocity * mod);
             carrierPhase += hz / kSampleRate;

@@ -10,8 +10,6 @@
 #include "Rng.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace roomie {
@@ -161,7 +159,6 @@ void SongComposer::sideChain(Clip& bus) const {
 }
 
 Clip SongComposer::sends(const Clip& lead, const Clip& pads) const {
-    Clip wet(totalFrames());
     Delay echo(style_.mix.echoSteps * stepFrames() / kSampleRate, kEchoFeedback, kEchoToneHz);
     Clip echoed = lead;
     echoed.processLooped([&echo](float x) { return echo.process(x); });
@@ -171,8 +168,10 @@ Clip SongComposer::sends(const Clip& lead, const Clip& pads) const {
     roomIn.mix(lead, 0);
     roomIn.mix(echoed, 0, 0.5);
     roomIn.processLooped([&room](float x) { return room.process(x); });
-    wet.mix(echoed, 0, style_.mix.leadEcho);
-    wet.mix(roomIn, 0, style_.mix.reverb);
+    echoed.normalizeRms(style_.mix.echoDb);
+    roomIn.normalizeRms(style_.mix.reverbDb);
+    Clip wet = echoed;
+    wet.mix(roomIn, 0);
     return wet;
 }
 
@@ -200,31 +199,29 @@ Clip SongComposer::compose() const {
     }
 
     Clip lead = renderPart(tune, style_.lead, style_.leadGate, kLeadSeed);
-    lead.scale(style_.mix.lead);
     Clip bass = renderPart(bassLine.compose(bars), style_.bass, 1.0, kBassSeed);
     Clip chords = renderPart(chordNotes(voicings), style_.chords, style_.chordGate, kRenderSeed);
-    Clip arp(totalFrames());
-    if (!style_.arpPattern.empty() && style_.mix.arp > 0.0) {
-        arp = renderPart(arpNotes(voicings), style_.arp, kArpGate, kRenderSeed + 1);
-    }
-    const Clip drums = renderDrums();
+    Clip drums = renderDrums();
+    lead.normalizeRms(style_.mix.leadDb);
+    bass.normalizeRms(style_.mix.bassDb);
+    chords.normalizeRms(style_.mix.chordsDb);
+    drums.normalizeRms(style_.mix.drumsDb);
 
-    Clip pads(totalFrames());
-    pads.mix(chords, 0, style_.mix.chords);
-    pads.mix(arp, 0, style_.mix.arp);
+    Clip pads = chords;
+    if (!style_.arpPattern.empty()) {
+        Clip arp = renderPart(arpNotes(voicings), style_.arp, kArpGate, kRenderSeed + 1);
+        arp.normalizeRms(style_.mix.arpDb);
+        pads.mix(arp, 0);
+    }
     sideChain(pads);
     sideChain(bass);
     const Clip wet = sends(lead, pads);
 
-    Clip mix(totalFrames());
-    mix.mix(drums, 0, style_.mix.drums);
-    mix.mix(bass, 0, style_.mix.bass);
+    Clip mix = drums;
+    mix.mix(bass, 0);
     mix.mix(pads, 0);
     mix.mix(lead, 0);
     mix.mix(wet, 0);
-    if (std::getenv("STEMS")) { auto db=[](const Clip& c){return Clip::gainToDb(c.rms());};
-      Clip d=drums; d.scale(style_.mix.drums); Clip b=bass; b.scale(style_.mix.bass);
-      std::fprintf(stderr, "%s drums %.1f bass %.1f pads %.1f lead %.1f wet %.1f mix %.1f\n", style_.name.c_str(), db(d), db(b), db(pads), db(lead), db(wet), db(mix)); }
     master(mix);
     return mix;
 }

@@ -47,7 +47,7 @@ SongStyle SongStyle::simple1() {
     s.bassLow = 36;
     s.bassStyle = BassStyle::Pop;
     s.groove = Groove::Pop;
-    s.mix = {1.0, 0.9, 0.55, 0.55, 0.15, 0.22, 0.2, 3.0, 0.0};
+    s.mix = {-5.0, -7.0, -12.0, -8.0, -18.0, -17.0, -19.0, 3.0, 0.0};
     s.seed = 0x51A1;
     return s;
 }
@@ -77,7 +77,7 @@ SongStyle SongStyle::simple2() {
     s.drums.kickHz = 58.0;
     s.drums.snareHz = 210.0;
     s.drums.hatHz = 9000.0;
-    s.mix = {0.95, 0.85, 0.45, 0.7, 0.16, 0.2, 0.15, 2.0, 0.0};
+    s.mix = {-5.5, -7.0, -12.0, -7.5, -17.0, -17.0, -20.0, 2.0, 0.0};
     s.seed = 0x51A2;
     return s;
 }
@@ -110,7 +110,7 @@ SongStyle SongStyle::chill1() {
     s.drums.kickClick = 0.15;
     s.drums.hatHz = 7000.0;
     s.drums.hatDecay = 0.035;
-    s.mix = {0.8, 0.9, 0.7, 0.6, 0.12, 0.35, 0.3, 3.0, 0.0};
+    s.mix = {-7.5, -7.0, -9.5, -9.0, -18.0, -14.0, -16.0, 3.0, 0.0};
     s.seed = 0xC111;
     return s;
 }
@@ -142,7 +142,7 @@ SongStyle SongStyle::funky1() {
     s.drums.snareHz = 220.0;
     s.drums.snareNoise = 0.65;
     s.drums.snareDecay = 0.12;
-    s.mix = {1.0, 0.95, 0.5, 0.5, 0.0, 0.18, 0.12, 3.0, 0.0};
+    s.mix = {-5.0, -6.0, -10.5, -9.0, -30.0, -19.0, -20.0, 3.0, 0.0};
     s.seed = 0xF111;
     return s;
 }
@@ -175,7 +175,7 @@ SongStyle SongStyle::dance1() {
     s.drums.kickDecay = 0.3;
     s.drums.kickClick = 0.5;
     s.drums.kickDrive = 0.8;
-    s.mix = {1.15, 0.9, 0.45, 0.4, 0.22, 0.22, 0.18, 3.0, 0.55};
+    s.mix = {-4.5, -6.5, -11.0, -10.0, -14.0, -18.0, -19.0, 3.0, 0.55};
     s.seed = 0xDA01;
     return s;
 }
@@ -209,7 +209,7 @@ SongStyle SongStyle::dance2() {
     s.drums.kickClick = 0.6;
     s.drums.kickDrive = 1.2;
     s.drums.snareHz = 200.0;
-    s.mix = {1.2, 0.8, 0.45, 0.35, 0.12, 0.2, 0.15, 3.0, 0.7};
+    s.mix = {-4.0, -6.0, -11.0, -10.0, -16.0, -18.0, -20.0, 3.0, 0.7};
     s.seed = 0xDA02;
     return s;
 }
@@ -245,7 +245,7 @@ SongStyle SongStyle::dance3() {
     s.drums.kickDecay = 0.28;
     s.drums.kickDrive = 1.0;
     s.drums.tomHz = 140.0;
-    s.mix = {1.1, 0.75, 0.55, 0.4, 0.2, 0.25, 0.2, 3.0, 0.6};
+    s.mix = {-4.5, -6.5, -11.0, -10.0, -15.0, -17.0, -19.0, 3.0, 0.6};
     s.seed = 0xDA03;
     return s;
 }

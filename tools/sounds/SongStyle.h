@@ -14,14 +14,16 @@
 
 namespace roomie {
 
+// Levels of the buses as RMS in dBFS before mastering; the master then brings the whole
+// song to the music level, so only the differences between them matter.
 struct SongMix {
-    double drums = 1.0;
-    double bass = 1.0;
-    double chords = 1.0;
-    double lead = 1.0;
-    double arp = 0.0;
-    double reverb = 0.25;     // send level of chords, lead and arp
-    double leadEcho = 0.25;   // send level of the lead echo
+    double drumsDb = -5.0;
+    double bassDb = -7.0;
+    double chordsDb = -11.0;
+    double leadDb = -8.0;
+    double arpDb = -17.0;
+    double reverbDb = -17.0;  // return of the room on chords, arp and lead
+    double echoDb = -19.0;    // return of the lead echo
     double echoSteps = 3.0;   // sixteenths between echoes
     double duck = 0.0;        // 0..1, side-chain depth from the kick
 };

@@ -19,44 +19,54 @@ constexpr int kShepardVoices = 7;          // octaves spanned
 constexpr double kShepardLowHz = 70.0;
 constexpr double kRatchetTicks = 14.0;     // scrape ticks per loop
 constexpr double kScrapeHz = 2400.0;
+constexpr double kScrapeLevel = 0.175;
+
+// Shepard glissando: each voice rises one octave per loop while a raised-cosine window over
+// the octaves fades it in at the bottom and out at the top. By the end of the loop every
+// voice has become the next one (same pitch, level and phase), so the seam is invisible.
+Clip shepardRise(std::size_t n) {
+    const double period = static_cast<double>(n) / kSampleRate;
+    auto cyclesBy = [period](int voice, double rise) {
+        return kShepardLowHz * std::pow(2.0, voice) * period * (std::pow(2.0, rise) - 1.0) / std::numbers::ln2;
+    };
+    std::vector<double> startPhase(kShepardVoices, 0.0);
+    for (int k = 1; k < kShepardVoices; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        startPhase[at] = std::fmod(startPhase[at - 1] + cyclesBy(k - 1, 1.0), 1.0);
+    }
+    Clip c(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double rise = static_cast<double>(i) / static_cast<double>(n);
+        double s = 0.0;
+        for (int k = 0; k < kShepardVoices; ++k) {
+            const double level = std::pow(std::sin(std::numbers::pi * (k + rise) / kShepardVoices), 2.0);
+            s += level * std::sin(kTwoPi * (startPhase[static_cast<std::size_t>(k)] + cyclesBy(k, rise)));
+        }
+        c[i] = static_cast<float>(s / kShepardVoices);
+    }
+    return c;
+}
+
+// Band-passed noise pulsed a whole number of times per loop, filtered around the loop twice.
+Clip ratchetScrape(std::size_t n, Rng& rng) {
+    Clip c(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        c[i] = static_cast<float>(rng.bipolar());
+    }
+    Filter band(Filter::Mode::BandPass, kScrapeHz, 2.0);
+    c.processLooped([&band](float x) { return band.process(x); });
+    for (std::size_t i = 0; i < n; ++i) {
+        const double tick = 0.5 + 0.5 * std::cos(kTwoPi * kRatchetTicks * static_cast<double>(i) / static_cast<double>(n));
+        c[i] = static_cast<float>(c[i] * tick * tick * tick);
+    }
+    return c;
+}
 } // namespace
 
 Clip StickSounds::grow(Rng& rng) {
-    // Shepard glissando: each voice rises one octave per loop while a raised-cosine window
-    // over the octaves fades it in at the bottom and out at the top. At the end of the loop
-    // every voice has become the next one (same pitch, level and phase), so the seam is
-    // invisible.
     const std::size_t n = Clip::frames(kGrowLoopSeconds);
-    const double period = static_cast<double>(n) / kSampleRate;
-    Clip c(n);
-    std::vector<double> startPhase(kShepardVoices, 0.0);
-    for (int k = 1; k < kShepardVoices; ++k) {
-        const double travelled = kShepardLowHz * std::pow(2.0, k - 1) * period / std::numbers::ln2;
-        startPhase[static_cast<std::size_t>(k)] = std::fmod(startPhase[static_cast<std::size_t>(k - 1)] + travelled, 1.0);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        const double rise = t / period;
-        double s = 0.0;
-        for (int k = 0; k < kShepardVoices; ++k) {
-            const double x = k + rise;
-            const double level = std::pow(std::sin(std::numbers::pi * x / kShepardVoices), 2.0);
-            const double cycles = kShepardLowHz * std::pow(2.0, k) * period * (std::pow(2.0, rise) - 1.0) / std::numbers::ln2;
-            s += level * std::sin(kTwoPi * (startPhase[static_cast<std::size_t>(k)] + cycles));
-        }
-        c[i] = static_cast<float>(s / kShepardVoices * 2.0);
-    }
-    Clip scrape(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        scrape[i] = static_cast<float>(rng.bipolar());
-    }
-    Filter band(Filter::Mode::BandPass, kScrapeHz, 2.0);
-    scrape.processLooped([&band](float x) { return band.process(x); });
-    for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
-        const double tick = 0.5 + 0.5 * std::cos(kTwoPi * kRatchetTicks * t / period);
-        c[i] += static_cast<float>(scrape[i] * 0.35 * tick * tick * tick);
-    }
+    Clip c = shepardRise(n);
+    c.mix(ratchetScrape(n, rng), 0, kScrapeLevel);
     c.normalizePeak(kGrowPeakDb);
     return c;
 }
@@ -78,7 +88,7 @@ Clip StickSounds::score(Rng&) {
 }
 
 Clip StickSounds::fall(Rng&) {
-    Clip c = Synth::sweep({Wave::Sine, 1250.0, 240.0, 0.75, 0.01, 0.0, 0.0, 0.5, 7.0, 0.35});
+    Clip c = Synth::sweep({Wave::Sine, 1250.0, 240.0, 0.75, 0.01, 0.45, 0.0, 0.5, 7.0, 0.35});
     c.mix(Synth::sweep({Wave::Triangle, 2500.0, 480.0, 0.75, 0.01, 0.25, 0.0}), 0, 0.15);
     c.fadeOut(0.2);
     Synth::finish(c, UiSounds::kPeakDb);

@@ -82,9 +82,9 @@ Clip UiSounds::productBought(Rng& rng) {
 
 Clip UiSounds::noCoins(Rng&) {
     // "Nuh-uh": two falling buzzes, the second lower and longer.
-    Clip c = Synth::sweep({Wave::Square, 230.0, 190.0, 0.14, 0.004, 0.0, 0.0});
+    Clip c = Synth::sweep({Wave::Square, 230.0, 190.0, 0.14, 0.004, 0.12, 0.0});
     c.fadeOut(0.03);
-    Clip second = Synth::sweep({Wave::Square, 185.0, 140.0, 0.24, 0.004, 0.0, 0.0, 0.5, 9.0, 0.25});
+    Clip second = Synth::sweep({Wave::Square, 185.0, 140.0, 0.24, 0.004, 0.14, 0.0, 0.5, 9.0, 0.25});
     second.fadeOut(0.08);
     c.append(second, 0.05);
     Filter dull(Filter::Mode::LowPass, 1300.0, 0.9);
@@ -139,13 +139,13 @@ Clip UiSounds::uiClick(Rng& rng) {
 
 Clip UiSounds::recordStart(Rng&) {
     Clip c = beeps(880.0, 1320.0);
-    Synth::finish(c, kPeakDb);
+    Synth::finish(c, kSoftPeakDb); // pure tones sound loud for their peak
     return c;
 }
 
 Clip UiSounds::recordStop(Rng&) {
     Clip c = beeps(1320.0, 880.0);
-    Synth::finish(c, kPeakDb);
+    Synth::finish(c, kSoftPeakDb);
     return c;
 }
 

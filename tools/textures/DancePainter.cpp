@@ -26,14 +26,14 @@ Canvas DancePainter::floor() const {
     Canvas canvas(kSize, kSize);
     canvas.setWrap(true, true);
     canvas.clear(kDark);
-    int lit = 0;
+    // Colour index for each lit square (row, column); no two diagonal neighbours match, even across the wrap.
+    constexpr int kLitColor[kCells][kCells] = {{0, -1, 2, -1}, {-1, 1, -1, 4}, {3, -1, 5, -1}, {-1, 4, -1, 1}};
     for (int j = 0; j < kCells; ++j) {
         for (int i = 0; i < kCells; ++i) {
             const Vec2 c{kCell * (static_cast<float>(i) + 0.5f), kCell * (static_cast<float>(j) + 0.5f)};
             const Shape square = Shape::box(c, {kCell / 2 - kGap, kCell / 2 - kGap}, 8.0f);
-            if ((i + j) % 2 == 0) {
-                const Color light = kLights[(lit * 5 + j) % 6];
-                ++lit;
+            if (kLitColor[j][i] >= 0) {
+                const Color light = kLights[kLitColor[j][i]];
                 canvas.shadow(square, light.withAlpha(0.75f), 10.0f, {});
                 canvas.fill(square, Paint::radial(c, kCell * 0.7f, {{0.0f, light.lighter(0.55f)}, {0.55f, light}, {1.0f, light.darker(0.25f)}}));
                 canvas.fill(square.outline(2.0f).intersect(square), light.lighter(0.35f).withAlpha(0.8f));

@@ -94,7 +94,7 @@ Canvas FloorPainter::wood(bool vertical, float tone, unsigned seed) const {
 
 Canvas FloorPainter::woodA() const { return wood(false, 0.32f, 11); }
 
-Canvas FloorPainter::woodB() const { return wood(true, 0.44f, 23); }
+Canvas FloorPainter::woodB() const { return wood(true, 0.5f, 23); }
 
 Canvas FloorPainter::tileMint() const {
     const Color face = Color::hex(0xA9E2C8);

@@ -237,12 +237,14 @@ Canvas IconPainter::dance() const {
         const float columnPos = (lon / kPi + 0.5f) * kColumns;
         const float band = std::floor(bandPos);
         const float column = std::floor(columnPos);
-        const float pick = facets.value({column + 0.5f, band + 0.5f}, 1024, 1024);
+        const float pick = facets.cell(static_cast<int>(column), static_cast<int>(band));
         Color tile = Color::mix(Color::hex(0x9FB0CC), Color::hex(0xF4F8FF), std::clamp(pick * 1.6f - 0.3f, 0.0f, 1.0f));
-        if (pick > 0.82f) {
+        if (pick > 0.95f) {
             tile = Color::hex(0xFF7FD1);
-        } else if (pick < 0.14f) {
+        } else if (pick < 0.05f) {
             tile = Color::hex(0x6FE3FF);
+        } else if (pick > 0.91f) {
+            tile = Color::hex(0xFFE066);
         }
         const float light = std::clamp(0.75f - 0.45f * (d.x + d.y) * 0.5f, 0.45f, 1.1f);
         tile = Color::mix(Color{0, 0, 0, 1}, tile, std::min(light, 1.0f)).lighter(std::max(light - 1.0f, 0.0f));

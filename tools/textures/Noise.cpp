@@ -26,7 +26,7 @@ float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
 Noise::Noise(std::uint32_t seed) : seed_(seed) {}
 
-float Noise::lattice(int x, int y) const {
+float Noise::cell(int x, int y) const {
     const std::uint32_t h = mixBits(static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ mixBits(static_cast<std::uint32_t>(y) + seed_));
     return static_cast<float>(h >> 8) / 16777215.0f;
 }
@@ -42,8 +42,8 @@ float Noise::value(Vec2 p, int periodX, int periodY) const {
     const int bx = wrap(x0 + 1, periodX);
     const int ay = wrap(y0, periodY);
     const int by = wrap(y0 + 1, periodY);
-    const float top = lattice(ax, ay) + (lattice(bx, ay) - lattice(ax, ay)) * tx;
-    const float bottom = lattice(ax, by) + (lattice(bx, by) - lattice(ax, by)) * tx;
+    const float top = cell(ax, ay) + (cell(bx, ay) - cell(ax, ay)) * tx;
+    const float bottom = cell(ax, by) + (cell(bx, by) - cell(ax, by)) * tx;
     return top + (bottom - top) * ty;
 }
 

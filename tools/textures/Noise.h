@@ -15,10 +15,10 @@ public:
     float value(Vec2 p, int periodX, int periodY) const;
     // Sum of octaves, each doubling frequency and period; result in 0..1.
     float fbm(Vec2 p, int octaves, int periodX, int periodY) const;
+    // A fixed random value in 0..1 for one lattice cell.
+    float cell(int x, int y) const;
 
 private:
-    float lattice(int x, int y) const;
-
     std::uint32_t seed_;
 };
 

@@ -22,8 +22,8 @@ Canvas paper(Color base, unsigned seed) {
     canvas.setWrap(true, true);
     const Noise fibres(seed);
     canvas.fillAll(Paint(Paint::Source([=](Vec2 p) {
-        const float streak = fibres.fbm({p.x / 2.0f, p.y / 32.0f}, 3, kPatternSize / 2, kPatternSize / 32);
-        return base.darker((streak - 0.5f) * 0.06f + 0.015f);
+        const float grain = fibres.fbm({p.x / 8.0f, p.y / 8.0f}, 3, kPatternSize / 8, kPatternSize / 8);
+        return base.darker((grain - 0.5f) * 0.05f + 0.01f);
     })));
     return canvas;
 }
@@ -64,13 +64,13 @@ Shape cloud(Vec2 c, float size) {
 Canvas WallPainter::peach() const {
     Canvas canvas = paper(palette::peach, 41);
     const Color petal = Color::hex(0xFFE6D6);
-    const Color heart = Color::hex(0xF5B295);
+    const Color dot = Color::hex(0xF5B295);
     for (const Vec2 c : staggered(0.0f)) {
         canvas.fill(flower(c, 7.0f, 5, -kTwoPi / 4), petal);
         canvas.fill(Shape::circle(c, 3.2f), Color::hex(0xFFC98A));
     }
     for (const Vec2 c : staggered(kPitch / 2)) {
-        canvas.fill(Shape::circle(c, 3.0f), heart);
+        canvas.fill(Shape::circle(c, 3.0f), dot);
     }
     return canvas;
 }
@@ -82,7 +82,7 @@ Canvas WallPainter::stripes() const {
     for (int i = 0; i < kPatternSize / static_cast<int>(kStripe); i += 2) {
         const float x = kStripe * (static_cast<float>(i) + 1.5f);
         canvas.fill(Shape::box({x, kPatternSize / 2.0f}, {kStripe / 2, kPatternSize}), stripe.withAlpha(0.9f));
-        canvas.fill(Shape::box({x - kStripe / 2 - 8.0f, kPatternSize / 2.0f}, {1.0f, kPatternSize}), Color::hex(0xF2B8A2, 0.7f));
+        canvas.fill(Shape::box({x - kStripe, kPatternSize / 2.0f}, {1.0f, kPatternSize}), Color::hex(0xF2B8A2, 0.6f));
     }
     return canvas;
 }

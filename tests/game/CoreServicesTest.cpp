@@ -1,0 +1,149 @@
+// Service singletons across scene loads, and the object helpers.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/reflect/Reflect.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/LocalSingleton.h"
+#include "game/core/Singleton.h"
+
+namespace roomie {
+namespace {
+
+class TestService : public Singleton<TestService> {
+    ROOMIE_REFLECT(TestService)
+    int value = 0;
+};
+void TestService::Reflect(Reflector<TestService>& r) { ROOMIE_FIELDS(r, value); }
+
+class TestLocal : public LocalSingleton<TestLocal> {
+    ROOMIE_REFLECT(TestLocal)
+    int value = 0;
+};
+void TestLocal::Reflect(Reflector<TestLocal>& r) { ROOMIE_FIELDS(r, value); }
+
+class CopyMe : public Behaviour {
+    ROOMIE_REFLECT(CopyMe)
+    int a = 0;
+    std::string b;
+};
+void CopyMe::Reflect(Reflector<CopyMe>& r) { ROOMIE_FIELDS(r, a, b); }
+
+class Other : public Behaviour {
+    ROOMIE_REFLECT(Other)
+};
+void Other::Reflect(Reflector<Other>&) {}
+
+// Scenes made in code: each builds its objects under the staging holder.
+class CoreServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry::Register<TestService>();
+        TypeRegistry::Register<TestLocal>();
+        TypeRegistry::Register<CopyMe>();
+        TypeRegistry::Register<Other>();
+        world = std::make_unique<World>();
+        world->SetSceneLoader([this](const std::string& name, SceneObject& staging, std::string& error) {
+            auto it = scenes.find(name);
+            if (it == scenes.end()) {
+                error = "no scene " + name;
+                return false;
+            }
+            it->second(staging);
+            return true;
+        });
+    }
+    void Load(const std::string& name) {
+        world->LoadScene(name);
+        world->Frame(1.0f / 60);
+    }
+    std::map<std::string, std::function<void(SceneObject&)>> scenes;
+    std::unique_ptr<World> world;
+};
+
+TEST_F(CoreServicesTest, InstanceCreatesANamedServiceThatSurvivesLoads) {
+    scenes["Empty"] = [](SceneObject&) {};
+    TestService* s = TestService::Instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->object().name(), "TestService");
+    s->value = 5;
+    Load("Empty");
+    EXPECT_EQ(TestService::Instance(), s);
+    EXPECT_EQ(s->value, 5);
+}
+
+TEST_F(CoreServicesTest, ALaterDuplicateDestroysItsWholeObject) {
+    scenes["WithService"] = [](SceneObject& staging) {
+        SceneObject* o = SceneObject::Create("Sound", &staging);
+        o->AddComponent<TestService>()->value = 9;
+        SceneObject::Create("child", o);
+    };
+    Load("WithService");
+    TestService* first = TestService::Instance();
+    ASSERT_NE(first, nullptr);
+    first->value = 1;
+    Load("WithService");
+    EXPECT_EQ(TestService::Instance(), first);
+    EXPECT_EQ(first->value, 1);  // the running service keeps its state
+    EXPECT_EQ(World::FindObjectsOfType<TestService>(true).size(), 1u);
+}
+
+TEST_F(CoreServicesTest, LocalServiceIsReplacedByTheNextScenesObject) {
+    scenes["Main"] = [](SceneObject& staging) { SceneObject::Create("Ctl", &staging)->AddComponent<TestLocal>(); };
+    Load("Main");
+    TestLocal* a = TestLocal::Instance();
+    ASSERT_NE(a, nullptr);
+    Load("Main");
+    TestLocal* b = TestLocal::Instance();
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(World::FindObjectsOfType<TestLocal>(true).size(), 1u);
+}
+
+TEST_F(CoreServicesTest, ChildObjectWitNameSearchesDepthFirst) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* a = SceneObject::Create("a", root);
+    SceneObject* deep = SceneObject::Create("x", a);  // a's child comes before a's later sibling
+    SceneObject::Create("x", root);
+    EXPECT_EQ(ExtensionMethods::ChildObjectWitName(*root, "x"), deep);
+    EXPECT_EQ(ExtensionMethods::ChildObjectWitName(*root, "root"), nullptr);
+    EXPECT_EQ(ExtensionMethods::ChildObjectWitName(*root, "X"), nullptr);  // case-sensitive
+    EXPECT_EQ(ExtensionMethods::allChildren(*root).size(), 3u);
+    EXPECT_TRUE(ExtensionMethods::allChildren(*deep).empty());
+}
+
+TEST_F(CoreServicesTest, GetCopyOfCopiesOnlyBetweenTheSameType) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* src = o->AddComponent<CopyMe>();
+    src->a = 3;
+    src->b = "hi";
+    auto* dst = o->AddComponent<CopyMe>();
+    EXPECT_EQ(ExtensionMethods::GetCopyOf(*dst, *src), dst);
+    EXPECT_EQ(dst->a, 3);
+    EXPECT_EQ(dst->b, "hi");
+    auto* other = o->AddComponent<Other>();
+    EXPECT_EQ(ExtensionMethods::GetCopyOf(*other, *src), nullptr);
+    auto* added = static_cast<CopyMe*>(ExtensionMethods::AddComponent(*o, *src));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->b, "hi");
+}
+
+TEST_F(CoreServicesTest, RandomElementStaysInsideTheList) {
+    world->random().Seed(4);
+    const std::vector<int> list{10, 20, 30};
+    std::map<int, int> seen;
+    for (int i = 0; i < 300; ++i) ++seen[ExtensionMethods::RandomElement(list)];
+    EXPECT_EQ(seen.size(), 3u);
+    const int array[2] = {7, 8};
+    for (int i = 0; i < 50; ++i) {
+        const int v = ExtensionMethods::Random(array);
+        EXPECT_TRUE(v == 7 || v == 8);
+    }
+}
+
+}  // namespace
+}  // namespace roomie
