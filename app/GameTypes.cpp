@@ -2,6 +2,8 @@
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/extras/TileSetter.h"
+#include "game/room/Mode.h"
 
 namespace roomie {
 
@@ -10,7 +12,9 @@ void RegisterAllTypes() {
     if (done) return;
     done = true;
     RegisterEngineTypes();
-    // GAME TYPES: one line per behaviour type, e.g. TypeRegistry::Register<MainController>();
+    // One line per behaviour type, grouped by folder.
+    TypeRegistry::Register<Mode>();
+    TypeRegistry::Register<TileSetter>();
 }
 
 }  // namespace roomie
