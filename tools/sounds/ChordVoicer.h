@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Note.h"
+#include "Chord.h"
 #include "Scale.h"
 
 #include <vector>

@@ -56,12 +56,6 @@ void Clip::scale(double gain) {
     }
 }
 
-void Clip::multiply(const std::function<double(double)>& envelope) {
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        samples_[i] = static_cast<float>(samples_[i] * envelope(static_cast<double>(i) / kSampleRate));
-    }
-}
-
 void Clip::fadeIn(double seconds) {
     const std::size_t n = std::min(frames(seconds), size());
     for (std::size_t i = 0; i < n; ++i) {

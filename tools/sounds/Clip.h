@@ -36,7 +36,6 @@ public:
     void resize(std::size_t frames);
 
     void scale(double gain);
-    void multiply(const std::function<double(double seconds)>& envelope);
     void fadeIn(double seconds);
     void fadeOut(double seconds);
     // Runs a stateful processor over the clip twice and keeps the second pass, so its

@@ -47,9 +47,4 @@ float Filter::process(float input) {
     return 0.0f;
 }
 
-void Filter::reset() {
-    ic1_ = 0.0;
-    ic2_ = 0.0;
-}
-
 } // namespace roomie

@@ -13,7 +13,6 @@ public:
     void set(double cutoffHz, double q);
     void setCutoff(double cutoffHz);
     float process(float input);
-    void reset();
 
 private:
     Mode mode_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Chord.h"
 #include "Note.h"
 #include "Rng.h"
 #include "Scale.h"

@@ -10,10 +10,4 @@ struct Note {
     double velocity = 1.0; // 0..1
 };
 
-// A chord named by the scale degree of its root (0 = tonic), stacked in thirds.
-struct Chord {
-    int degree = 0;
-    bool seventh = false;
-};
-
 } // namespace roomie

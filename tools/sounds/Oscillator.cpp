@@ -14,13 +14,8 @@ constexpr double kMaxPulseWidth = 0.95;
 } // namespace
 
 Oscillator::Oscillator(Wave wave, double phase, double pulseWidth)
-    : wave_(wave), phase_(phase - std::floor(phase)), pulseWidth_(0.5) {
-    setPulseWidth(pulseWidth);
-}
-
-void Oscillator::setPulseWidth(double width) {
-    pulseWidth_ = std::clamp(width, kMinPulseWidth, kMaxPulseWidth);
-}
+    : wave_(wave), phase_(phase - std::floor(phase)),
+      pulseWidth_(std::clamp(pulseWidth, kMinPulseWidth, kMaxPulseWidth)) {}
 
 double Oscillator::polyBlep(double t, double dt) {
     if (t < dt) {

@@ -10,8 +10,6 @@ public:
     explicit Oscillator(Wave wave, double phase = 0.0, double pulseWidth = 0.5);
 
     float next(double frequencyHz);
-    void setPulseWidth(double width);
-    double phase() const { return phase_; }
 
 private:
     static double polyBlep(double t, double dt);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Note.h"
+#include "Chord.h"
 
 #include <vector>
 
@@ -18,7 +18,6 @@ public:
     static Scale dorian(int tonicMidi);
     static Scale mixolydian(int tonicMidi);
 
-    int tonic() const { return tonic_; }
     int size() const { return static_cast<int>(semitones_.size()); }
     int midi(int degree) const;
     Scale transposedTo(int tonicMidi) const;

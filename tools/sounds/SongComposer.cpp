@@ -28,6 +28,7 @@ constexpr double kMasterHighPassHz = 28.0;
 constexpr double kArpVelocity = 0.7;
 constexpr double kChordVelocity = 0.75;
 constexpr double kArpGate = 0.6;
+constexpr int kArpEntryBar = 4;             // the first phrase plays without it, so the loop breathes
 constexpr std::uint64_t kLeadSeed = 11;
 constexpr std::uint64_t kBassSeed = 12;
 constexpr std::uint64_t kDrumSeed = 13;
@@ -103,7 +104,7 @@ std::vector<Note> SongComposer::chordNotes(const std::vector<std::vector<int>>& 
 
 std::vector<Note> SongComposer::arpNotes(const std::vector<std::vector<int>>& voicings) const {
     std::vector<Note> out;
-    for (int bar = 0; bar < style_.bars; ++bar) {
+    for (int bar = kArpEntryBar; bar < style_.bars; ++bar) {
         const auto& tones = voicings[static_cast<std::size_t>(bar)];
         for (int i = 0; i < static_cast<int>(style_.arpPattern.size()) && !tones.empty(); ++i) {
             const char c = style_.arpPattern[static_cast<std::size_t>(i)];

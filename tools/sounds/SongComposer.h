@@ -3,6 +3,7 @@
 #include "Clip.h"
 #include "DrumKit.h"
 #include "DrumPattern.h"
+#include "Chord.h"
 #include "Note.h"
 #include "SongStyle.h"
 

@@ -4,7 +4,7 @@
 #include "DrumKit.h"
 #include "DrumPattern.h"
 #include "MelodyGenerator.h"
-#include "Note.h"
+#include "Chord.h"
 #include "Patch.h"
 #include "Scale.h"
 

@@ -130,11 +130,12 @@ int SoundChecker::checkOne(const CatalogEntry& entry, const std::filesystem::pat
     }
     char line[256];
     if (loops) {
-        std::snprintf(line, sizeof line, "%-20s %-6s %6.2f %7.2f %7.2f %7.2f  seam %5.1f/%5.1f bend %5.1f/%5.1f  ",
+        std::snprintf(line, sizeof line,
+                      "%-22s %-6s %6.2f %7.2f %7.2f %7.2f  jump %4.0f/%4.0f bend %4.0f/%4.0f  ",
                       entry.name.c_str(), kindName(entry.kind), f.seconds, f.peakDb, f.rmsDb, f.loudestDb, f.seamJump,
                       f.typicalJump, f.seamBend, f.typicalBend);
     } else {
-        std::snprintf(line, sizeof line, "%-20s %-6s %6.2f %7.2f %7.2f %7.2f  %-37s", entry.name.c_str(),
+        std::snprintf(line, sizeof line, "%-22s %-6s %6.2f %7.2f %7.2f %7.2f  %-33s", entry.name.c_str(),
                       kindName(entry.kind), f.seconds, f.peakDb, f.rmsDb, f.loudestDb, "");
     }
     out << line << verdict << "\n";
@@ -142,8 +143,9 @@ int SoundChecker::checkOne(const CatalogEntry& entry, const std::filesystem::pat
 }
 
 int SoundChecker::run(const std::filesystem::path& dir, std::ostream& out) const {
-    out << "clip                 kind    len s  peak dB  rms dB  loud dB  (loops: seam jump / p99 jump, seam bend / "
-           "p99 bend within 50 ms of the seam, in 16-bit steps)\n";
+    out << "clip                   kind    len s  peak dB  rms dB  loud dB\n"
+           "loops, in 16-bit steps: seam / 99th percentile within 50 ms of it, of the jump between\n"
+           "samples and of the bend (change of slope)\n";
     int failures = 0;
     std::uintmax_t bytes = 0;
     std::set<std::string> known;

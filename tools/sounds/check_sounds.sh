@@ -11,7 +11,7 @@ status=0
 
 if command -v sox >/dev/null 2>&1; then
   echo
-  echo "sox second opinion:   len s  peak dB  rms dB"
+  echo "sox second opinion:       len s  peak dB  rms dB"
   find "$dir" -name '*.wav' | sort | while read -r f; do
     sox "$f" -n stat 2>&1 | awk -v name="${f#"$dir"/}" '
       /^Length \(seconds\)/ { len = $3 }
@@ -20,7 +20,7 @@ if command -v sox >/dev/null 2>&1; then
       /^RMS +amplitude/     { rms = $3 }
       END {
         peak = (max > min) ? max : min
-        printf "%-20s %7.2f %8.2f %7.2f\n", name, len, 20 * log(peak) / log(10), 20 * log(rms) / log(10)
+        printf "%-24s %7.2f %8.2f %7.2f\n", name, len, 20 * log(peak) / log(10), 20 * log(rms) / log(10)
       }'
   done
 else
