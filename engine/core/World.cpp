@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/flow/FlowSystem.h"
+#include "engine/flow/TweenSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -25,6 +27,8 @@ World::World() {
     // Input comes first in a frame; timed sequences and delayed calls run first after Update.
     AddSystem(std::make_unique<InputSystem>());
     AddSystem(std::make_unique<FlowSystem>());
+    AddSystem(std::make_unique<TweenSystem>());
+    AddSystem(std::make_unique<AnimationSystem>());
 }
 
 World::~World() {
