@@ -3,8 +3,10 @@
 // each part fills in its hook when it starts and clears it when it stops.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace roomie {
@@ -12,6 +14,8 @@ namespace roomie {
 struct ConsoleHooks {
     // Writes the last rendered frame as PNG; unset when headless.
     std::function<bool(const std::string& path, std::string& error)> screenshot;
+    // Pixels of a UI rectangle's centre (origin bottom-left); nullopt for objects that are not UI.
+    std::function<std::optional<Vector2>(SceneObject&)> screenPointOf;
     // Sounds started since the last call: [{clip, volume, pitch, source}].
     std::function<Json()> drainSounds;
     // The advert network's state, after an optional action: {action, unit}.

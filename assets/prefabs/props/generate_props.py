@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes the room's play props (one prefab each) and Props.json, which places them around the
+character together with the drag and scale controllers. Run again after changing a prop here."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOFT = ["Sounds/impact_soft1", "Sounds/impact_soft2", "Sounds/impact_soft3"]
+HARD = ["Sounds/impact_hard1", "Sounds/impact_hard2"]
+
+
+def mat(color, **extra):
+    m = {"color": color}
+    m.update(extra)
+    return m
+
+
+def renderer(shape, *materials, shadow=True):
+    return {"type": "MeshRenderer", "mesh": shape, "materials": list(materials), "castShadow": shadow}
+
+
+def body(mass, drag=0.05, angular=0.3):
+    return {"type": "RigidBody", "mass": mass, "drag": drag, "angularDrag": angular}
+
+
+def movable(clips, min_force):
+    return {"type": "Movable", "clips": clips, "minForce": min_force}
+
+
+def ball(name, diameter, color, mass, stripe=None):
+    children = []
+    if stripe:
+        # A band round the middle so the ball's roll shows.
+        children.append({"name": "Stripe", "scale": [1.02, 0.3, 1.02],
+                         "behaviours": [renderer("Sphere", mat(stripe), shadow=False)]})
+    o = {"name": name, "scale": diameter,
+         "behaviours": [renderer("Sphere", mat(color)), {"type": "SphereCollider", "radius": 0.5}, body(mass),
+                        movable(SOFT, 20)]}
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(name, size, color, mass):
+    return {"name": name, "scale": size,
+            "behaviours": [renderer("RoundedBox", mat(color)), {"type": "BoxCollider"}, body(mass, angular=0.5),
+                           movable(HARD, 30)]}
+
+
+def cushion(name, color, piping):
+    return {"name": name, "scale": [0.62, 0.16, 0.62],
+            "behaviours": [renderer("RoundedBox", mat(color)), {"type": "BoxCollider"}, body(0.35, 0.4, 1.5),
+                           movable(SOFT, 15)],
+            "children": [{"name": "Button", "position": [0, 0.5, 0], "scale": [0.12, 0.25, 0.12],
+                          "behaviours": [renderer("Sphere", mat(piping), shadow=False)]}]}
+
+
+def plant():
+    """A potted plant: drag it to grow or shrink it."""
+    return {"name": "Plant",
+            "behaviours": [{"type": "CapsuleCollider", "center": [0, 0.4, 0], "radius": 0.22, "height": 0.8},
+                           {"type": "Scalable", "minScale": 0.5, "maxScale": 1.8}],
+            "children": [
+                {"name": "Pot", "position": [0, 0.13, 0], "scale": [0.3, 0.13, 0.3],
+                 "behaviours": [renderer("Cylinder", mat("#E08A5A"))]},
+                {"name": "Soil", "position": [0, 0.265, 0], "scale": [0.27, 0.01, 0.27],
+                 "behaviours": [renderer("Cylinder", mat("#6B4A3A"), shadow=False)]},
+                {"name": "Leaves", "position": [0, 0.52, 0], "scale": [0.42, 0.5, 0.42],
+                 "behaviours": [renderer("Sphere", mat("#5DBB7A"))]},
+                {"name": "LeavesTop", "position": [0.06, 0.74, 0.02], "scale": 0.26,
+                 "behaviours": [renderer("Sphere", mat("#7ACB8F"), shadow=False)]},
+            ]}
+
+
+def duck():
+    """A toy duck: drag it to grow or shrink it."""
+    return {"name": "Duck",
+            "behaviours": [{"type": "SphereCollider", "center": [0, 0.22, 0], "radius": 0.24},
+                           {"type": "Scalable", "minScale": 0.4, "maxScale": 2.2}],
+            "children": [
+                {"name": "DuckBody", "position": [0, 0.14, 0], "scale": [0.36, 0.28, 0.44],
+                 "behaviours": [renderer("Sphere", mat("#FFC83D"))]},
+                {"name": "DuckHead", "position": [0, 0.34, -0.12], "scale": 0.22,
+                 "behaviours": [renderer("Sphere", mat("#FFC83D"))]},
+                {"name": "Beak", "position": [0, 0.33, -0.24], "rotation": [-90, 0, 0], "scale": [0.08, 0.06, 0.08],
+                 "behaviours": [renderer("Cone", mat("#F28C3A"), shadow=False)]},
+                {"name": "EyeL", "position": [0.06, 0.37, -0.21], "scale": 0.035,
+                 "behaviours": [renderer("Sphere", mat("#1E2A44"), shadow=False)]},
+                {"name": "EyeR", "position": [-0.06, 0.37, -0.21], "scale": 0.035,
+                 "behaviours": [renderer("Sphere", mat("#1E2A44"), shadow=False)]},
+            ]}
+
+
+def bomb():
+    """A cartoon bomb: knock it hard and it blasts everything near it."""
+    return {"name": "Bomb",
+            "behaviours": [{"type": "SphereCollider", "radius": 0.2}, body(0.8),
+                           {"type": "Bomb", "clips": ["Sounds/bomb"], "minForce": 60,
+                            "fields": {"radius": 3.0, "power": 400.0}},
+                           {"type": "BombFlash", "flash": "Bomb/Flash", "size": 5.0, "seconds": 0.45}],
+            "children": [
+                {"name": "Shell", "scale": 0.4, "behaviours": [renderer("Sphere", mat("#2B2F3A"))]},
+                {"name": "Cap", "position": [0, 0.19, 0], "scale": [0.12, 0.03, 0.12],
+                 "behaviours": [renderer("Cylinder", mat("#8A8F99"), shadow=False)]},
+                {"name": "Fuse", "position": [0.03, 0.26, 0], "rotation": [0, 0, -20], "scale": [0.025, 0.06, 0.025],
+                 "behaviours": [renderer("Cylinder", mat("#C9B38A"), shadow=False)]},
+                {"name": "Spark", "position": [0.055, 0.33, 0], "scale": 0.06,
+                 "behaviours": [renderer("Sphere", mat("#FFC83D", lit=False, emission="#FF9A2E"), shadow=False)]},
+                {"name": "Flash", "active": False, "scale": 0.3,
+                 "behaviours": [renderer("Sphere", mat("#FFB347", lit=False, transparent=True, emission="#FF7A1A"),
+                                         shadow=False)]},
+            ]}
+
+
+PROPS = {
+    "BeachBall": ball("BeachBall", 0.5, "#4BA3F5", 0.3, stripe="#FFFFFF"),
+    "RedBall": ball("RedBall", 0.32, "#E5484D", 0.25),
+    "YellowBall": ball("YellowBall", 0.24, "#FFC83D", 0.15, stripe="#F28C3A"),
+    "BlockGreen": box("BlockGreen", 0.32, "#3DBE6B", 0.5),
+    "BlockBlue": box("BlockBlue", 0.28, "#4BA3F5", 0.4),
+    "BlockPeach": box("BlockPeach", [0.5, 0.25, 0.3], "#F6B28E", 0.6),
+    "CushionMint": cushion("CushionMint", "#A8E0C8", "#5DBB7A"),
+    "CushionPink": cushion("CushionPink", "#F4B8C8", "#E5748F"),
+    "Plant": plant(),
+    "Duck": duck(),
+    "Bomb": bomb(),
+}
+
+# Where each prop stands in the room, around the character (at the origin, facing -z).
+PLACES = [
+    ("BeachBall", [-1.0, 0.25, -0.7]), ("RedBall", [1.05, 0.16, -0.9]), ("YellowBall", [0.55, 0.12, -1.4]),
+    ("BlockGreen", [1.15, 0.16, 0.5]), ("BlockBlue", [1.2, 0.46, 0.5]), ("BlockPeach", [-1.2, 0.125, 0.6]),
+    ("CushionMint", [-0.85, 0.08, -1.5]), ("CushionPink", [-1.25, 0.08, 0.0]),
+    ("Plant", [-1.3, 0, 1.5]), ("Duck", [1.3, 0, 1.4]), ("Bomb", [0.6, 0.2, 0.9]),
+]
+
+
+def props_group():
+    children = [{"prefab": "prefabs/props/" + name, "position": pos} for name, pos in PLACES]
+    children.append({"name": "PropDragger", "behaviours": [
+        {"type": "DragRigidbody", "forceAmount": 500, "targetCamera": {"scene": "Main Camera"}, "maxVelocity": 8}]})
+    children.append({"name": "ScaleController", "behaviours": [
+        {"type": "CharacterScale", "scaleMult": 1.01, "scaleObjects": ["Props/Plant:Scalable", "Props/Duck:Scalable"]}]})
+    return {"objects": [{"name": "Props", "children": children}]}
+
+
+def main():
+    for name, obj in PROPS.items():
+        with open(os.path.join(HERE, name + ".json"), "w") as f:
+            json.dump({"objects": [obj]}, f, indent=1)
+            f.write("\n")
+    with open(os.path.join(HERE, "Props.json"), "w") as f:
+        json.dump(props_group(), f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

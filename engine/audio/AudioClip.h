@@ -1,0 +1,59 @@
+#pragma once
+// Sound data: interleaved float samples in [-1, 1], one frame per sample time holding one value
+// per channel. Clips come from the asset folders (WAV or Ogg Vorbis, decoded whole at load) or are
+// made in code (the microphone records into one). Main thread only.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/data/Asset.h"
+
+namespace roomie {
+
+class AudioClip : public Asset {
+public:
+    static constexpr int kMaxChannels = 2;
+    static constexpr int kMinFrequency = 1000;     // samples per second
+    static constexpr int kMaxFrequency = 192000;   // samples per second
+    static constexpr int kMaxSeconds = 600;        // longest clip a file or Create may make
+
+    // A silent clip of `lengthSamples` frames; null when a value is out of range.
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    // Takes decoded interleaved samples (the loaders' way in).
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> interleaved, int channels,
+                                                  int frequency);
+    // Makes "Sounds/tick1" resolve to Sounds/tick1.wav or .ogg. Safe to call more than once.
+    static void RegisterLoader();
+
+    const std::string& name() const { return name_; }
+    float length() const;                  // seconds
+    int samples() const { return frames_; }  // frames per channel
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }  // frames per second
+
+    // Copies data.size() values (interleaved) starting at frame `offsetSamples`, wrapping past the
+    // end, as a looping recording is read. False for an empty clip or a negative offset.
+    bool GetData(std::span<float> data, int offsetSamples) const;
+    // Writes the same way; values are clamped to [-1, 1].
+    bool SetData(std::span<const float> data, int offsetSamples);
+    const std::vector<float>& interleaved() const { return data_; }
+    // Moves on with every SetData, so a player holding a copy of the samples knows to refresh it.
+    std::uint32_t version() const { return version_; }
+
+    // {"clip": name, "length": seconds}: how the console shows a clip.
+    nlohmann::json Describe() const override;
+
+private:
+    AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
+
+    std::string name_;
+    std::vector<float> data_;
+    int channels_ = 1;
+    int frequency_ = 44100;
+    int frames_ = 0;
+    std::uint32_t version_ = 0;
+};
+
+}  // namespace roomie

@@ -1,0 +1,62 @@
+#include "engine/audio/OpenALCapture.h"
+
+#include <cstdlib>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+namespace roomie {
+namespace {
+
+constexpr float kPcmScale = 1.0f / 32768.0f;  // 16-bit sample to float
+
+}  // namespace
+
+struct OpenALCapture::State {
+    ALCdevice* device = nullptr;
+    std::vector<ALshort> pcm;
+};
+
+OpenALCapture::OpenALCapture() : state_(std::make_unique<State>()) {}
+
+OpenALCapture::~OpenALCapture() { Close(); }
+
+std::vector<std::string> OpenALCapture::Devices() const {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    std::vector<std::string> out;
+    // A list of names, each ended by a zero, the whole list by an empty name.
+    const ALCchar* list = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER);
+    for (const ALCchar* p = list; p && *p; p += std::string(p).size() + 1) out.emplace_back(p);
+    return out;
+}
+
+bool OpenALCapture::Open(const std::string& device, int frequency, std::string& error) {
+    Close();
+    const auto bufferFrames = static_cast<ALCsizei>(frequency * kBufferSeconds);
+    state_->device = alcCaptureOpenDevice(device.c_str(), static_cast<ALCuint>(frequency), AL_FORMAT_MONO16, bufferFrames);
+    if (!state_->device) {
+        error = "the microphone '" + device + "' cannot be opened";
+        return false;
+    }
+    alcCaptureStart(state_->device);
+    return true;
+}
+
+void OpenALCapture::Read(double, std::vector<float>& out) {
+    if (!state_->device) return;
+    ALCint available = 0;
+    alcGetIntegerv(state_->device, ALC_CAPTURE_SAMPLES, 1, &available);
+    if (available <= 0) return;
+    state_->pcm.resize(static_cast<std::size_t>(available));
+    alcCaptureSamples(state_->device, state_->pcm.data(), available);
+    for (ALshort s : state_->pcm) out.push_back(static_cast<float>(s) * kPcmScale);
+}
+
+void OpenALCapture::Close() {
+    if (!state_->device) return;
+    alcCaptureStop(state_->device);
+    alcCaptureCloseDevice(state_->device);
+    state_->device = nullptr;
+}
+
+}  // namespace roomie

@@ -1,0 +1,115 @@
+#include "engine/console/ServiceCommands.h"
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+#include "engine/console/ConsoleError.h"
+#include "engine/console/StateHash.h"
+#include "engine/core/Log.h"
+#include "engine/platform/ConsoleHooks.h"
+#include "engine/platform/Engine.h"
+#include "engine/reflect/FieldCodec.h"
+
+namespace roomie {
+namespace {
+
+[[noreturn]] void badArgument(const std::string& sentence) { throw ConsoleError(ConsoleError::kArgument, sentence); }
+[[noreturn]] void notNow(const std::string& sentence) { throw ConsoleError(ConsoleError::kState, sentence); }
+
+// One {"int"|"float"|"string": v} of a `prefs` set.
+PrefValue prefValue(const std::string& key, const Json& typed) {
+    if (!typed.is_object() || typed.size() != 1)
+        badArgument("'" + key + "' must be one of {\"int\": n}, {\"float\": x}, {\"string\": s}");
+    const std::string type = typed.begin().key();
+    const Json& v = typed.begin().value();
+    if (type == "int" && v.is_number_integer()) {
+        const auto n = v.get<long long>();
+        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
+            badArgument("'" + key + "': " + v.dump() + " does not fit a 32-bit integer");
+        return static_cast<std::int32_t>(n);
+    }
+    if (type == "float" && v.is_number() && std::isfinite(v.get<double>()) &&
+        std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())
+        return v.get<float>();
+    if (type == "string" && v.is_string()) return v.get<std::string>();
+    badArgument("'" + key + "': " + typed.dump() + " is not an int, a finite float or a string");
+}
+
+}  // namespace
+
+void ServiceCommands::Register(CommandTable& t) {
+    t["prefs"] = [this](const ConsoleArgs& a) { return prefs(a); };
+    t["log"] = [this](const ConsoleArgs& a) { return log(a); };
+    t["hash"] = [this](const ConsoleArgs& a) { return hash(a); };
+    t["sounds"] = [this](const ConsoleArgs& a) { return sounds(a); };
+    t["ads"] = [this](const ConsoleArgs& a) { return ads(a); };
+    t["screenshot"] = [this](const ConsoleArgs& a) { return screenshot(a); };
+}
+
+Json ServiceCommands::prefsValues() const {
+    Json values = Json::object();
+    for (const auto& [key, v] : engine_.prefs().values()) {
+        if (const auto* i = std::get_if<std::int32_t>(&v)) values[key] = {{"int", *i}};
+        else if (const auto* f = std::get_if<float>(&v)) values[key] = {{"float", FieldCodec<float>::ToJson(*f)}};
+        else values[key] = {{"string", std::get<std::string>(v)}};
+    }
+    return values;
+}
+
+Json ServiceCommands::prefs(const ConsoleArgs& a) {
+    const bool clear = a.Flag("clear");
+    std::vector<std::pair<std::string, PrefValue>> writes;
+    if (a.Has("set")) {
+        const Json& set = a.Raw("set");
+        if (!set.is_object()) badArgument("'set' must be an object {key: {type: value}}");
+        for (const auto& [key, typed] : set.items()) writes.emplace_back(key, prefValue(key, typed));
+    }
+    // Everything was checked first, so a bad entry changes nothing.
+    PrefsStore& store = engine_.prefs();
+    if (clear) store.deleteAll();
+    for (const auto& [key, value] : writes) store.setValue(key, value);
+    // The console acts between frames, so its writes are committed here rather than at a frame's end.
+    store.commit();
+    return {{"values", prefsValues()}};
+}
+
+Json ServiceCommands::log(const ConsoleArgs&) {
+    Json lines = Json::array();
+    for (const LogLine& l : Log::Drain()) lines.push_back({{"level", Log::LevelName(l.level)}, {"text", l.text}});
+    return {{"lines", std::move(lines)}};
+}
+
+Json ServiceCommands::hash(const ConsoleArgs&) { return {{"hash", StateHash::Of(engine_.world(), engine_.prefs())}}; }
+
+Json ServiceCommands::sounds(const ConsoleArgs&) {
+    const auto& drain = ConsoleHooks::Get().drainSounds;
+    if (!drain) notNow("no audio in this build yet");
+    return {{"played", drain()}};
+}
+
+Json ServiceCommands::ads(const ConsoleArgs& a) {
+    const auto& network = ConsoleHooks::Get().ads;
+    if (!network) notNow(engine_.config().ads == "off" ? "the advert network is off" : "no advert network in this build yet");
+    if (a.Has("action")) {
+        const std::string action = a.String("action");
+        if (action != "finish" && action != "close" && action != "fail") badArgument("'action' is one of finish, close, fail");
+        if (action == "fail") a.String("unit");
+    }
+    std::string error;
+    Json state = network(a.json(), error);
+    if (!error.empty()) badArgument(error);
+    if (!state.is_object()) notNow("the advert network gave no state");
+    return state;
+}
+
+Json ServiceCommands::screenshot(const ConsoleArgs& a) {
+    const std::string path = a.String("path");
+    const auto& shoot = ConsoleHooks::Get().screenshot;
+    if (!shoot) notNow(engine_.platform() ? "no renderer in this build yet" : "headless: nothing is rendered");
+    std::string error;
+    if (!shoot(path, error)) notNow(error.empty() ? "the screenshot could not be written" : error);
+    return {{"path", path}};
+}
+
+}  // namespace roomie

@@ -1,0 +1,89 @@
+#include "engine/data/SceneDocument.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/SceneLoadError.h"
+
+namespace roomie {
+namespace {
+
+constexpr int kMaxJsonDepth = 200;  // brackets; real scenes stay far below, and error messages dump values recursively
+
+struct TextPosition {
+    int line = 1;
+    int column = 1;
+};
+
+TextPosition positionOf(const std::string& text, std::size_t offset) {
+    TextPosition p;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++p.line;
+            p.column = 1;
+        } else {
+            ++p.column;
+        }
+    }
+    return p;
+}
+
+std::string at(const std::string& file, TextPosition p) {
+    return file + ": line " + std::to_string(p.line) + ", column " + std::to_string(p.column);
+}
+
+// Bracket depth outside strings; a broken file is left for the parser to describe.
+void checkDepth(const std::string& text, const std::string& file) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw SceneLoadError(at(file, positionOf(text, i)) + ": nested deeper than " +
+                                     std::to_string(kMaxJsonDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+// nlohmann says "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ...";
+// keep only the part after the position, which we print ourselves.
+std::string parseReason(const std::string& what) {
+    const auto column = what.find("column");
+    const auto colon = what.find(": ", column == std::string::npos ? 0 : column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+SceneDocument SceneDocument::Read(const std::filesystem::path& file, std::string displayName) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneLoadError(displayName + ": cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), std::move(displayName));
+}
+
+SceneDocument SceneDocument::Parse(const std::string& text, std::string displayName) {
+    checkDepth(text, displayName);
+    SceneDocument doc;
+    doc.name_ = std::move(displayName);
+    try {
+        doc.json_ = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts from 1 and points at the character that broke the syntax.
+        const std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        throw SceneLoadError(at(doc.name_, positionOf(text, offset)) + ": invalid JSON: " + parseReason(e.what()));
+    }
+    return doc;
+}
+
+}  // namespace roomie

@@ -1,0 +1,85 @@
+#pragma once
+// Internal to engine/physics: one registered rigid body's Bullet body. Its shape is built from its
+// compound parts; the Bullet body sits at the centre of mass, `centerOfMass` away from the object's
+// origin. The Bullet body object lives as long as the registration, so joints can point at it.
+#include <memory>
+#include <vector>
+
+#include "engine/physics/BulletMath.h"
+
+class btRigidBody;
+class btCollisionShape;
+
+namespace roomie {
+
+class BulletScene;
+class ColliderShape;
+class RigidBody;
+
+class BodyState {
+public:
+    static constexpr int kBodyTag = 1;  // user index of a body's collision object
+
+    explicit BodyState(RigidBody& body);
+    ~BodyState();
+    BodyState(const BodyState&) = delete;
+    BodyState& operator=(const BodyState&) = delete;
+
+    RigidBody& rigidBody() const { return *rb_; }
+    btRigidBody& bullet() const { return *body_; }
+    std::vector<ColliderShape*>& parts() { return parts_; }
+    ColliderShape* PartAt(int index) const;
+    bool kinematic() const { return config_.kinematic; }
+    bool inWorld() const { return inWorld_; }
+    const Pose& centerOfMass() const { return com_; }
+    int depth() const { return depth_; }
+    void depth(int d) { depth_ = d; }
+
+    void MarkDirty() { dirty_ = true; }
+    // True when parts or settings changed since the last build.
+    bool NeedsRebuild() const;
+    void RemoveFromWorld(BulletScene& scene);
+    // Rebuilds shape, mass and settings from the parts and the RigidBody, placed at its transform.
+    void Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds);
+    void ApplyGravity(Vector3 gravity);
+
+    // Before a step: kinematic bodies follow their transform; a simulated body whose transform was
+    // moved by someone else jumps there.
+    void SyncFromTransform();
+    // After a step: a simulated, awake body writes its pose to the transform.
+    void WriteBack();
+    // Notes the transform's pose as the one the body last wrote.
+    void RememberPose();
+    Pose ObjectPose() const;
+    Vector3 preStepVelocity() const { return preStepVelocity_; }
+    void RecordVelocity();
+
+private:
+    struct Config {
+        float mass = 1;
+        bool kinematic = false;
+        bool useGravity = true;
+        float drag = 0;
+        float angularDrag = 0;
+        int constraints = 0;
+        bool operator==(const Config&) const = default;
+    };
+    Config readConfig() const;
+    void composeShape(float mass, Vector3& inertia);
+    void applySettings(float stepSeconds);
+
+    RigidBody* rb_;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCollisionShape> ownShape_;  // a compound or an empty shape; parts own theirs
+    std::vector<ColliderShape*> parts_;
+    Config config_;
+    bool built_ = false;
+    bool dirty_ = true;
+    bool inWorld_ = false;
+    Pose com_;
+    Pose lastPose_;  // object pose as last written or followed
+    Vector3 preStepVelocity_{0, 0, 0};
+    int depth_ = 0;  // ancestors in the tree; parents write their pose first
+};
+
+}  // namespace roomie

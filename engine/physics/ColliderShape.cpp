@@ -1,0 +1,139 @@
+#include "engine/physics/ColliderShape.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+namespace roomie {
+namespace {
+
+constexpr int kStandaloneTag = 2;        // user index of a collider's own collision object
+constexpr float kMinExtent = 1e-3f;      // metres; thinner solids are thickened to this
+constexpr float kBoxMargin = 0.04f;      // metres; Bullet's default rounding inside a box
+constexpr float kMarginShare = 0.1f;     // a small box's margin is at most this share of its half extent
+constexpr float kFriction = 0.6f;        // static colliders' surface, as the bodies'
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g) {
+    switch (g.kind) {
+        case ColliderGeometry::Kind::Box: {
+            const Vector3 h = glm::max(g.halfExtents, Vector3(kMinExtent));
+            auto box = std::make_unique<btBoxShape>(ToBullet(h));
+            box->setMargin(std::min(kBoxMargin, kMarginShare * std::min({h.x, h.y, h.z})));
+            return box;
+        }
+        case ColliderGeometry::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(g.radius, kMinExtent));
+        case ColliderGeometry::Kind::Capsule: {
+            const float r = std::max(g.radius, kMinExtent);
+            const float cylinder = std::max(0.0f, g.height - 2 * r);
+            if (g.axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+            if (g.axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            return std::make_unique<btCapsuleShape>(r, cylinder);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ColliderShape::ColliderShape(Collider& collider) : collider_(&collider) {}
+
+ColliderShape::~ColliderShape() = default;
+
+ColliderShape* ColliderShape::Resolve(const btCollisionObject* object, int partIndex) {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kStandaloneTag) return static_cast<ColliderShape*>(object->getUserPointer());
+    if (object->getUserIndex() == BodyState::kBodyTag)
+        return static_cast<BodyState*>(object->getUserPointer())->PartAt(partIndex);
+    return nullptr;
+}
+
+RigidBody* ColliderShape::attachedRigidbody() const { return body_ ? &body_->rigidBody() : nullptr; }
+
+void ColliderShape::Place(BodyState* body, bool trigger, BulletScene& scene) {
+    removeStandalone(scene);
+    body_ = body;
+    trigger_ = trigger;
+    placed_ = true;
+    built_ = false;
+}
+
+void ColliderShape::Unplace(BulletScene& scene) {
+    removeStandalone(scene);
+    body_ = nullptr;
+    placed_ = false;
+    built_ = false;
+}
+
+bool ColliderShape::Refresh() {
+    const Transform& t = collider_->transform();
+    const Vector3 scale = t.lossyScale();
+    const ColliderGeometry g = collider_->geometry(scale);
+    const Vector3 offset = collider_->center * scale;
+    Pose local{offset, Quaternion(1, 0, 0, 0)};
+    if (inCompound() && &body_->rigidBody().object() != &collider_->object()) {
+        const Pose relative = Compose(Inverse(WorldPose(body_->rigidBody().transform())), WorldPose(t));
+        local = Compose(relative, local);
+    }
+    const bool changed = !(g == geometry_) || offset != offset_ || !(local == local_);
+    geometry_ = g;
+    offset_ = offset;
+    local_ = local;
+    if (changed) built_ = false;
+    return changed || !built_;
+}
+
+void ColliderShape::Rebuild(BulletScene& scene) {
+    removeStandalone(scene);
+    buildShape();
+    built_ = true;
+    if (!inCompound()) addStandalone(scene);
+}
+
+void ColliderShape::buildShape() { shape_ = makeShape(geometry_); }
+
+Pose ColliderShape::standaloneWorldPose() const {
+    return Compose(WorldPose(collider_->transform()), Pose{offset_, Quaternion(1, 0, 0, 0)});
+}
+
+void ColliderShape::addStandalone(BulletScene& scene) {
+    object_ = std::make_unique<btCollisionObject>();
+    object_->setCollisionShape(shape_.get());
+    object_->setUserPointer(this);
+    object_->setUserIndex(kStandaloneTag);
+    object_->setFriction(kFriction);
+    placedAt_ = standaloneWorldPose();
+    object_->setWorldTransform(ToBullet(placedAt_));
+    int group = BulletScene::kStaticGroup;
+    if (trigger_) {
+        group = BulletScene::kTriggerGroup;
+        object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    } else {
+        object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    }
+    scene.world().addCollisionObject(object_.get(), group, BulletScene::MaskFor(group));
+}
+
+void ColliderShape::removeStandalone(BulletScene& scene) {
+    if (!object_) return;
+    scene.world().removeCollisionObject(object_.get());
+    object_.reset();
+}
+
+bool ColliderShape::SyncStandalone(BulletScene& scene) {
+    if (!object_) return false;
+    const Pose now = standaloneWorldPose();
+    if (now == placedAt_) return false;
+    placedAt_ = now;
+    object_->setWorldTransform(ToBullet(now));
+    scene.world().updateSingleAabb(object_.get());
+    return true;
+}
+
+}  // namespace roomie

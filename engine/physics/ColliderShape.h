@@ -1,0 +1,73 @@
+#pragma once
+// Internal to engine/physics: one registered collider's Bullet shape. A part of a body lives in that
+// body's shape; a static collider or a trigger (even one on a body) has a collision object of its own
+// that follows the collider's transform.
+#include <memory>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderGeometry.h"
+
+class btCollisionShape;
+class btCollisionObject;
+
+namespace roomie {
+
+class BulletScene;
+class BodyState;
+class Collider;
+class RigidBody;
+
+class ColliderShape {
+public:
+    explicit ColliderShape(Collider& collider);
+    ~ColliderShape();
+    ColliderShape(const ColliderShape&) = delete;
+    ColliderShape& operator=(const ColliderShape&) = delete;
+
+    // The collider behind a part that a Bullet query or contact reported, or null.
+    static ColliderShape* Resolve(const btCollisionObject* object, int partIndex);
+
+    Collider& collider() const { return *collider_; }
+    BodyState* body() const { return body_; }
+    RigidBody* attachedRigidbody() const;
+    bool trigger() const { return trigger_; }
+    bool placed() const { return placed_; }
+    bool inCompound() const { return body_ && !trigger_; }
+    // Where the shape sits in its body's object frame (a compound part).
+    const Pose& localPose() const { return local_; }
+    const ColliderGeometry& geometry() const { return geometry_; }
+    btCollisionShape* shape() const { return shape_.get(); }
+    btCollisionObject* standaloneObject() const { return object_.get(); }
+
+    // Puts the collider into `body` (null: static) as a trigger or not; forgets the old placement.
+    void Place(BodyState* body, bool trigger, BulletScene& scene);
+    void Unplace(BulletScene& scene);
+    // Re-reads size and scale (and the pose within the body); true when they changed, which leaves
+    // the shape waiting for Rebuild.
+    bool Refresh();
+    bool needsRebuild() const { return !built_; }
+    // Builds the shape from the last Refresh; a standalone object is (re)added to the world.
+    void Rebuild(BulletScene& scene);
+    // Moves a standalone object to the collider's transform; true when it moved.
+    bool SyncStandalone(BulletScene& scene);
+
+private:
+    void buildShape();
+    void removeStandalone(BulletScene& scene);
+    void addStandalone(BulletScene& scene);
+    Pose standaloneWorldPose() const;
+
+    Collider* collider_;
+    BodyState* body_ = nullptr;
+    bool trigger_ = false;
+    bool placed_ = false;
+    ColliderGeometry geometry_;
+    Vector3 offset_{0, 0, 0};  // the scaled centre in the collider object's frame
+    Pose local_;               // in the body object's frame, for compound parts
+    bool built_ = false;
+    Pose placedAt_;            // last world pose of the standalone object
+    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btCollisionObject> object_;
+};
+
+}  // namespace roomie

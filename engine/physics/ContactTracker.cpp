@@ -1,0 +1,193 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <functional>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BodyState.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RigidBody.h"
+
+namespace roomie {
+namespace {
+
+constexpr float kTouchDistance = 1e-3f;  // metres; contact points closer than this count as touching
+
+// The behaviours that hear about a collider: those on its object, and on its body's object when the
+// collider is a part on a child.
+void forEachReceiver(Collider& c, const std::function<void(Behaviour&)>& fn) {
+    std::vector<SceneObject*> objects{&c.object()};
+    if (RigidBody* rb = c.attachedRigidbody(); rb && &rb->object() != &c.object()) objects.push_back(&rb->object());
+    std::vector<Ref<Behaviour>> targets;
+    for (SceneObject* o : objects)
+        for (int i = 0; i < o->behaviourCount(); ++i) targets.emplace_back(o->behaviour(i));
+    for (const Ref<Behaviour>& r : targets)
+        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) fn(*b);
+}
+
+Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStepVelocity() : Vector3(0); }
+
+}  // namespace
+
+std::size_t ContactTracker::PairHash::operator()(const PairKey& k) const {
+    const std::size_t h = std::hash<const void*>()(k.a);
+    return h ^ (std::hash<const void*>()(k.b) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+// Handle slots are handed out in creation order, so this order is the same in every run.
+ContactTracker::PairKey ContactTracker::ordered(Collider* x, Collider* y, bool& swapped) {
+    swapped = y->handleId().index < x->handleId().index;
+    return swapped ? PairKey{y, x} : PairKey{x, y};
+}
+
+bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& k) {
+    for (const PairKey& p : pairs)
+        if ((p.a == k.a && p.b == k.b) || (p.a == k.b && p.b == k.a)) return true;
+    return false;
+}
+
+void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA, Vector3 point,
+                              Vector3 normalOnA, float distance, float impulse) {
+    bool swapped = false;
+    const PairKey key = ordered(&sa.collider(), &sb.collider(), swapped);
+    auto [slot, added] = stepIndex_.try_emplace(key, stepContacts_.size());
+    if (added) stepContacts_.push_back({key, Touching{}});
+    Touching& t = stepContacts_[slot->second].second;
+    if (t.count == 0) {
+        t.sa = swapped ? &sb : &sa;
+        t.sb = swapped ? &sa : &sb;
+        t.point = point;
+        t.normal = swapped ? -normalOnA : normalOnA;
+    }
+    t.impulse += swapped ? -impulseOnA : impulseOnA;
+    t.contact = t.contact || distance <= kTouchDistance;
+    t.pressing = t.pressing || distance <= kTouchDistance || impulse > 0;
+    ++t.count;
+}
+
+void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
+    ++step_;
+    stepContacts_.clear();
+    stepIndex_.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int k = 0; k < m->getNumContacts(); ++k) {
+            const btManifoldPoint& p = m->getContactPoint(k);
+            ColliderShape* sa = ColliderShape::Resolve(m->getBody0(), p.m_index0);
+            ColliderShape* sb = ColliderShape::Resolve(m->getBody1(), p.m_index1);
+            if (!sa || !sb || sa->trigger() || sb->trigger()) continue;
+            // The normal points from body 1 towards body 0; the impulse pushes body 0 along it.
+            const Vector3 n = FromBullet(p.m_normalWorldOnB);
+            const float impulse = static_cast<float>(p.getAppliedImpulse());
+            addPoint(*sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(), impulse);
+        }
+    }
+    for (const auto& [key, t] : stepContacts_) {
+        PairState& state = collisions_[key];
+        state.seenStep = step_;
+        if (state.pending) {
+            // The solver stopped the approach a step early; the impact ends in this step.
+            state.begin.contact.impulse += t.impulse;
+            state.pending = false;
+            collisionEvents_.push_back(state.begin);
+            continue;
+        }
+        if (!t.pressing || state.touching) continue;
+        state.touching = true;
+        CollisionEvent e{Ref<Collider>(&t.sa->collider()), Ref<Collider>(&t.sb->collider()), t,
+                         velocityOf(*t.sb) - velocityOf(*t.sa)};
+        if (t.contact) {
+            collisionEvents_.push_back(e);
+        } else {
+            state.begin = e;
+            state.pending = true;
+        }
+    }
+    // A pair leaves once its manifold holds no point at all, so a resting contact does not flicker.
+    // (A begin still waiting here bounced off within a step; rare enough to go in any order.)
+    std::erase_if(collisions_, [this](const auto& entry) {
+        if (entry.second.seenStep == step_) return false;
+        if (entry.second.pending) collisionEvents_.push_back(entry.second.begin);
+        return true;
+    });
+}
+
+void ContactTracker::CollectTriggers(BulletScene& scene, const std::vector<ColliderShape*>& triggers) {
+    stepTriggers_.clear();
+    for (ColliderShape* t : triggers) {
+        btCollisionObject* probe = t->standaloneObject();
+        if (!probe) continue;
+        scene.Overlaps(*probe, true, overlapScratch_);
+        for (const BulletScene::Part& part : overlapScratch_) {
+            ColliderShape* other = ColliderShape::Resolve(part.object, part.index);
+            if (!other || other == t || (t->body() && other->body() == t->body())) continue;
+            const PairKey k{&t->collider(), &other->collider()};
+            if (!contains(stepTriggers_, k)) stepTriggers_.push_back(k);
+        }
+    }
+    for (const PairKey& k : triggers_)
+        if (!contains(stepTriggers_, k)) triggerEvents_.push_back({Ref<Collider>(k.a), Ref<Collider>(k.b), false});
+    for (const PairKey& k : stepTriggers_)
+        if (!contains(triggers_, k)) triggerEvents_.push_back({Ref<Collider>(k.a), Ref<Collider>(k.b), true});
+    triggers_.swap(stepTriggers_);
+}
+
+void ContactTracker::Forget(const Collider& collider) {
+    const auto involves = [&](const PairKey& k) { return k.a == &collider || k.b == &collider; };
+    std::erase_if(collisions_, [&](const auto& entry) { return involves(entry.first); });
+    std::erase_if(triggers_, involves);
+    std::erase_if(stepTriggers_, involves);
+    std::erase_if(stepContacts_, [&](const auto& entry) { return involves(entry.first); });
+    stepIndex_.clear();
+    for (std::size_t i = 0; i < stepContacts_.size(); ++i) stepIndex_[stepContacts_[i].first] = i;
+}
+
+void ContactTracker::deliverCollision(const CollisionEvent& e, bool fromA) {
+    Collider* self = fromA ? e.a.get() : e.b.get();
+    Collider* other = fromA ? e.b.get() : e.a.get();
+    if (!self || !other) return;
+    Collision c;
+    c.collider = other;
+    c.rigidbody = other->attachedRigidbody();
+    c.impulse = fromA ? e.contact.impulse : -e.contact.impulse;
+    c.relativeVelocity = fromA ? e.relativeVelocity : -e.relativeVelocity;
+    c.point = e.contact.point;
+    c.normal = fromA ? e.contact.normal : -e.contact.normal;
+    c.contactCount = e.contact.count;
+    forEachReceiver(*self, [&](Behaviour& b) { BehaviourHooks::CollisionEnter(b, c); });
+}
+
+void ContactTracker::deliverTrigger(const TriggerEvent& e, bool toA) {
+    const Ref<Collider>& selfRef = toA ? e.a : e.b;
+    const Ref<Collider>& otherRef = toA ? e.b : e.a;
+    if (!selfRef || !otherRef) return;
+    forEachReceiver(*selfRef, [&](Behaviour& b) {
+        if (Collider* other = otherRef.get()) {
+            if (e.enter)
+                BehaviourHooks::TriggerEnter(b, *other);
+            else
+                BehaviourHooks::TriggerExit(b, *other);
+        }
+    });
+}
+
+void ContactTracker::Dispatch() {
+    std::vector<CollisionEvent> collisions;
+    std::vector<TriggerEvent> triggers;
+    collisions.swap(collisionEvents_);
+    triggers.swap(triggerEvents_);
+    for (const CollisionEvent& e : collisions) {
+        deliverCollision(e, true);
+        deliverCollision(e, false);
+    }
+    for (const TriggerEvent& e : triggers) {
+        deliverTrigger(e, true);
+        deliverTrigger(e, false);
+    }
+}
+
+}  // namespace roomie

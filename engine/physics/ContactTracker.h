@@ -1,0 +1,87 @@
+#pragma once
+// Internal to engine/physics: turns the contacts of a physics step into collision-begin and trigger
+// enter/exit hooks. Events are gathered first and delivered afterwards, so hooks may change the
+// world (destroy, disable, cast rays) without disturbing the walk. Hooks come in a fixed order (that
+// of the contacts and of the triggers' registration), so a replayed session hears them alike.
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/physics/BulletScene.h"
+
+class btCollisionDispatcher;
+
+namespace roomie {
+
+class Collider;
+class ColliderShape;
+
+class ContactTracker {
+public:
+    // Reads the step's contact manifolds; queues a begin for each pair that starts touching.
+    void CollectCollisions(btCollisionDispatcher& dispatcher);
+    // Tests each trigger against the world; queues enters and exits.
+    void CollectTriggers(BulletScene& scene, const std::vector<ColliderShape*>& triggers);
+    // Drops every pair with this collider, without hooks (it is leaving the world).
+    void Forget(const Collider& collider);
+    // Calls the queued hooks on the behaviours of both sides.
+    void Dispatch();
+
+private:
+    struct PairKey {
+        Collider* a;
+        Collider* b;
+        bool operator==(const PairKey&) const = default;
+    };
+    struct PairHash {
+        std::size_t operator()(const PairKey& k) const;
+    };
+    struct Touching {  // one step's contacts of a pair, seen from `a`
+        ColliderShape* sa = nullptr;
+        ColliderShape* sb = nullptr;
+        Vector3 impulse{0, 0, 0};
+        Vector3 point{0, 0, 0};
+        Vector3 normal{0, 1, 0};
+        int count = 0;
+        bool pressing = false;  // in contact, or about to be and pushed apart this step
+        bool contact = false;   // in contact at the start of the step
+    };
+    struct CollisionEvent {
+        Ref<Collider> a, b;
+        Touching contact;
+        Vector3 relativeVelocity{0, 0, 0};  // b's minus a's
+    };
+    struct PairState {
+        bool touching = false;
+        bool pending = false;  // a begin waiting for the rest of its impulse
+        CollisionEvent begin;
+        unsigned long long seenStep = 0;
+    };
+    struct TriggerEvent {
+        Ref<Collider> a, b;
+        bool enter = true;
+    };
+
+    static PairKey ordered(Collider* x, Collider* y, bool& swapped);
+    void addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA, Vector3 point, Vector3 normalOnA,
+                  float distance, float impulse);
+    void deliverCollision(const CollisionEvent& e, bool fromA);
+    void deliverTrigger(const TriggerEvent& e, bool toA);
+
+    static bool contains(const std::vector<PairKey>& pairs, const PairKey& k);
+
+    std::unordered_map<PairKey, PairState, PairHash> collisions_;
+    std::vector<std::pair<PairKey, Touching>> stepContacts_;  // in the order the manifolds list them
+    std::unordered_map<PairKey, std::size_t, PairHash> stepIndex_;
+    std::vector<PairKey> triggers_;  // trigger first, in the order found
+    std::vector<PairKey> stepTriggers_;
+    std::vector<BulletScene::Part> overlapScratch_;
+    std::vector<CollisionEvent> collisionEvents_;
+    std::vector<TriggerEvent> triggerEvents_;
+    unsigned long long step_ = 0;
+};
+
+}  // namespace roomie

@@ -1,0 +1,166 @@
+#include "engine/platform/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PrefsCommitSystem.h"
+#include "engine/platform/Recorder.h"
+#include "engine/prefs/Prefs.h"
+
+namespace roomie {
+namespace {
+
+constexpr auto kPausedPoll = std::chrono::milliseconds(50);  // how often a paused app looks for its return
+
+volatile std::sig_atomic_t gStopSignal = 0;
+
+void onStopSignal(int) { gStopSignal = 1; }
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), store_(std::make_unique<PrefsStore>()) {
+    store_->setWarningHandler([](const std::string& text) { Log::Warning(text); });
+    if (!config_.dataDir.empty()) store_->open(config_.dataDir);  // a failure warns and keeps memory only
+    Prefs::Install(store_.get());
+    if (config_.registerTypes) config_.registerTypes();
+
+    world_ = std::make_unique<World>();
+    world_->random().Seed(config_.seed);
+    const Vector2 headless(EngineConfig::kHeadlessWidth, EngineConfig::kHeadlessHeight);
+    applyScreen(config_.screen.value_or(headless));
+    world_->AddSystem(std::make_unique<PrefsCommitSystem>(*store_));
+
+    SceneLoaderFn loader = config_.sceneLoader ? config_.sceneLoader : SceneLoaderFn(&SceneLoader::Load);
+    world_->SetSceneLoader([this, loader](const std::string& name, SceneObject& staging, std::string& error) {
+        ++sceneLoadAttempts_;
+        const bool ok = loader(name, staging, error);
+        lastSceneError_ = ok ? std::string() : error;
+        return ok;
+    });
+}
+
+Engine::~Engine() {
+    Shutdown();
+    world_.reset();        // objects' last hooks may still write preferences
+    platform_.reset();
+    Prefs::Install(nullptr);
+    store_.reset();        // commits what the teardown wrote, then closes
+}
+
+InputSystem& Engine::input() { return *world_->GetSystem<InputSystem>(); }
+
+bool Engine::LoadFirstScene(std::string& error) {
+    return world_->LoadSceneNow(config_.scene, error);
+}
+
+void Engine::applyScreen(Vector2 size) {
+    ScreenState& s = world_->screen();
+    s.width = static_cast<int>(size.x);
+    s.height = static_cast<int>(size.y);
+    s.safeArea = config_.safeArea.value_or(Rect{0, 0, size.x, size.y});
+}
+
+void Engine::SetPlatform(std::unique_ptr<Platform> platform) {
+    platform_ = std::move(platform);
+    if (platform_ && !config_.screen) applyScreen(platform_->drawableSize());
+}
+
+bool Engine::StartRecording(const std::string& file, std::string& error) {
+    Recording header;
+    header.seed = config_.seed;
+    header.screen = {static_cast<float>(world_->screen().width), static_cast<float>(world_->screen().height)};
+    header.safeArea = world_->screen().safeArea;
+    header.scene = config_.scene;
+    header.frameTime = config_.frameTime;
+    auto recorder = std::make_unique<Recorder>();
+    if (!recorder->Open(file, header, error)) return false;
+    recorder_ = std::move(recorder);
+    Recorder* r = recorder_.get();
+    input().SetObserver([r](long long frame, const InputEvent& e) { r->Event(frame, e); });
+    return true;
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    world_->NotifyQuit();
+    if (recorder_) {
+        input().SetObserver(nullptr);
+        recorder_->Finish(world_->time().frameCount);
+    }
+}
+
+PlatformState Engine::pump() {
+    if (!platform_) return PlatformState::Running;
+    const PlatformState state = platform_->PumpEvents(input());
+    if (!config_.screen) {
+        const Vector2 size = platform_->drawableSize();
+        if (size.x != world_->screen().width || size.y != world_->screen().height) applyScreen(size);
+    }
+    return state;
+}
+
+void Engine::runFrame(float seconds) {
+    if (recorder_) recorder_->Frame(world_->time().frameCount + 1, seconds);
+    world_->Frame(seconds);
+    if (platform_) platform_->Present();
+}
+
+void Engine::Step(float seconds) {
+    if (pump() == PlatformState::Closed) world_->Quit();
+    runFrame(seconds);
+}
+
+void Engine::runLoopFrame(float fixedSeconds, float measuredSeconds) {
+    switch (pump()) {
+        case PlatformState::Closed:
+            world_->Quit();
+            return;
+        case PlatformState::Paused:
+            if (!paused_) store_->commit();  // the system may end a paused app without warning
+            paused_ = true;
+            std::this_thread::sleep_for(kPausedPoll);
+            return;
+        case PlatformState::Running:
+            paused_ = false;
+            // Paced by the display, the frame lasts as long as it took; paced by us, exactly one period.
+            runFrame(platform_ && platform_->pacesFrames() ? measuredSeconds : fixedSeconds);
+            return;
+    }
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    gStopSignal = 0;
+    auto previousInt = std::signal(SIGINT, onStopSignal);
+    auto previousTerm = std::signal(SIGTERM, onStopSignal);
+    Clock::time_point last = Clock::now();
+    Clock::time_point next = last;
+    bool first = true;
+    for (;;) {
+        if (gStopSignal) world_->Quit();
+        if (world_->quitRequested()) break;
+        const int fps = world_->time().targetFrameRate > 0 ? world_->time().targetFrameRate : kDefaultFrameRate;
+        const auto period = std::chrono::duration<double>(1.0 / fps);
+        const Clock::time_point now = Clock::now();
+        // The first frame has no previous one to measure from: it lasts one period.
+        const float measured = first ? static_cast<float>(period.count())
+                                     : std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
+        first = false;
+        last = now;
+        runLoopFrame(static_cast<float>(period.count()), measured);
+        if (platform_ && platform_->pacesFrames()) continue;
+        next += std::chrono::duration_cast<Clock::duration>(period);
+        if (next < Clock::now() - period) next = Clock::now();  // far behind: catch up no further
+        std::this_thread::sleep_until(next);
+    }
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+}
+
+}  // namespace roomie

@@ -1,0 +1,197 @@
+#include "engine/platform/SdlWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <unordered_map>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/GlesBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+
+namespace roomie {
+namespace {
+
+constexpr int kMaxFingers = 10;  // touch ids 0..9, as a phone reports them
+constexpr int kMouseTouchId = 0;
+
+}  // namespace
+
+struct SdlWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool mouseDown = false;
+    std::unordered_map<SDL_FingerID, int> fingers;  // SDL finger -> touch id
+    std::array<bool, kMaxFingers> usedIds{};
+};
+
+SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+
+bool SdlWindow::openWindow(std::string& error) {
+    // Real touches must not also arrive as mouse events (and the other way round).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn off-screen, with its own depth
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                     options_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->context) {
+        error = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+    return true;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& options, std::string& error) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->options_ = options;
+    if (!w->openWindow(error)) return nullptr;
+    GlesBackend::Options o;
+    o.msaaSamples = options.msaaSamples;
+    auto backend = GlesBackend::Create(std::move(o), error);
+    if (!backend) return nullptr;
+    if (!world.GetSystem<UISystem>()) world.AddSystem(std::make_unique<UISystem>());
+    RenderSystem* render = world.GetSystem<RenderSystem>();
+    if (!render) render = world.AddSystem(std::make_unique<RenderSystem>());
+    render->SetBackend(std::move(backend));
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+Vector2 SdlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlWindow::queueTouch(InputSystem& input, int id, TouchPhase phase, Vector2 at) const {
+    if (!options_.takeInput) return;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Touch;
+    e.id = id;
+    e.phase = phase;
+    e.position = at;
+    input.Queue(e);
+}
+
+PlatformState SdlWindow::PumpEvents(InputSystem& input) {
+    Impl& s = *impl_;
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(s.window, &winW, &winH);
+    const Vector2 drawable = drawableSize();
+    // Window points to drawable pixels, origin moved to the bottom-left.
+    auto pixels = [&](float x, float y) {
+        const float sx = drawable.x / std::max(winW, 1), sy = drawable.y / std::max(winH, 1);
+        return Vector2(x * sx, drawable.y - y * sy);
+    };
+    auto finger = [&](float x, float y) { return Vector2(x * drawable.x, (1 - y) * drawable.y); };
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                state_ = PlatformState::Closed;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                if (state_ != PlatformState::Closed) state_ = PlatformState::Paused;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (state_ != PlatformState::Closed) state_ = PlatformState::Running;
+                break;
+            case SDL_WINDOWEVENT:
+                if (state_ == PlatformState::Closed) break;
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) state_ = PlatformState::Paused;
+                else if (ev.window.event == SDL_WINDOWEVENT_RESTORED) state_ = PlatformState::Running;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && !s.mouseDown) {
+                    s.mouseDown = true;
+                    queueTouch(input, kMouseTouchId, TouchPhase::Began, pixels(ev.button.x, ev.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && s.mouseDown) {
+                    s.mouseDown = false;
+                    queueTouch(input, kMouseTouchId, TouchPhase::Ended, pixels(ev.button.x, ev.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (s.mouseDown) {
+                    queueTouch(input, kMouseTouchId, TouchPhase::Moved, pixels(ev.motion.x, ev.motion.y));
+                } else if (options_.takeInput) {
+                    InputEvent e;
+                    e.kind = InputEvent::Kind::PointerMove;
+                    e.position = pixels(ev.motion.x, ev.motion.y);
+                    input.Queue(e);
+                }
+                break;
+            case SDL_FINGERDOWN: {
+                const auto free = std::find(s.usedIds.begin(), s.usedIds.end(), false);
+                if (free == s.usedIds.end()) break;
+                const int id = static_cast<int>(free - s.usedIds.begin());
+                s.usedIds[id] = true;
+                s.fingers[ev.tfinger.fingerId] = id;
+                queueTouch(input, id, TouchPhase::Began, finger(ev.tfinger.x, ev.tfinger.y));
+                break;
+            }
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                auto it = s.fingers.find(ev.tfinger.fingerId);
+                if (it == s.fingers.end()) break;
+                const bool up = ev.type == SDL_FINGERUP;
+                queueTouch(input, it->second, up ? TouchPhase::Ended : TouchPhase::Moved, finger(ev.tfinger.x, ev.tfinger.y));
+                if (up) {
+                    s.usedIds[it->second] = false;
+                    s.fingers.erase(it);
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (ev.key.repeat || !options_.takeInput) break;
+                std::string name = SDL_GetKeyName(ev.key.keysym.sym);
+                std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+                InputEvent e;
+                e.kind = ev.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+                e.key = name;
+                input.Queue(e);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return state_;
+}
+
+}  // namespace roomie

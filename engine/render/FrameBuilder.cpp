@@ -1,0 +1,244 @@
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphEmitter.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlaySource.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace roomie {
+namespace {
+
+constexpr int kMaxLights = 8;            // the shader's light slots
+constexpr int kBlobSide = 64;            // pixels of the blob shadow picture
+constexpr float kShadowLift = 0.005f;    // world units above the floor, against z-fighting
+constexpr float kShadowFadeHeights = 3;  // a caster this many widths above the floor casts nothing
+
+std::shared_ptr<Texture> makeBlob() {
+    auto t = std::make_shared<Texture>(kBlobSide, kBlobSide, Color(1, 1, 1, 0));
+    t->wrapMode = TextureWrap::Clamp;
+    for (int y = 0; y < kBlobSide; ++y)
+        for (int x = 0; x < kBlobSide; ++x) {
+            const float dx = (x + 0.5f) / kBlobSide * 2 - 1, dy = (y + 0.5f) / kBlobSide * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1 - d, 0.0f, 1.0f);
+            t->SetPixel(x, y, {1, 1, 1, a * a * (3 - 2 * a)});
+        }
+    return t;
+}
+
+// Gribb-Hartmann planes of a view-projection matrix: inside when dot(plane, p) + w >= -radius.
+bool sphereVisible(const Matrix4& vp, Vector3 centre, float radius) {
+    const glm::mat4 m = glm::transpose(vp);
+    const Vector4 rows[4] = {m[0], m[1], m[2], m[3]};
+    const Vector4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    for (const Vector4& p : planes) {
+        const float len = glm::length(Vector3(p));
+        if (len <= 0) continue;
+        if ((glm::dot(Vector3(p), centre) + p.w) / len < -radius) return false;
+    }
+    return true;
+}
+
+Vector3 rgb(Color c, float intensity) { return Vector3(c) * intensity; }
+
+}  // namespace
+
+FrameBuilder::FrameBuilder() = default;
+FrameBuilder::~FrameBuilder() = default;
+
+void FrameBuilder::gather(World& world) {
+    cameras_.clear();
+    meshes_.clear();
+    sprites_.clear();
+    texts_.clear();
+    lights_.clear();
+    for (SceneObject* o : world.AllObjects(false))
+        for (int i = 0; i < o->behaviourCount(); ++i) {
+            Behaviour* b = o->behaviour(i);
+            if (!b->isActiveAndEnabled()) continue;
+            if (auto* m = dynamic_cast<MeshRenderer*>(b)) meshes_.push_back(m);
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(b)) sprites_.push_back(s);
+            else if (auto* t = dynamic_cast<TextMesh*>(b)) texts_.push_back(t);
+            else if (auto* l = dynamic_cast<Light*>(b)) lights_.push_back(l);
+            else if (auto* c = dynamic_cast<Camera*>(b)) cameras_.push_back(c);
+        }
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Directional lights first: they matter everywhere.
+    std::stable_partition(lights_.begin(), lights_.end(), [](const Light* l) { return l->type == LightType::Directional; });
+}
+
+void FrameBuilder::Build(World& world, FrameData& out, OverlaySource* overlay) {
+    gather(world);
+    const ScreenState& screen = world.screen();
+    out.width = screen.width;
+    out.height = screen.height;
+    const RenderSettings& settings = RenderSettings::Active();
+    out.ambientSky = settings.ambientLight;
+    out.ambientGround = settings.ambientGround;
+    addLights(out);
+    if (out.cameras.size() < cameras_.size()) out.cameras.resize(cameras_.size());
+    out.cameraCount = static_cast<int>(cameras_.size());
+    for (std::size_t i = 0; i < cameras_.size(); ++i) buildCamera(*cameras_[i], out, out.cameras[i]);
+    out.overlay.Clear();
+    if (overlay) overlay->EmitOverlay(out.overlay, screen);
+}
+
+void FrameBuilder::addLights(FrameData& out) const {
+    out.lights.clear();
+    for (const Light* l : lights_) {
+        if (static_cast<int>(out.lights.size()) >= kMaxLights) break;
+        LightData d;
+        d.type = static_cast<int>(l->type);
+        d.position = l->transform().position();
+        d.direction = l->transform().forward();
+        d.color = rgb(l->color, l->intensity);
+        d.range = std::max(l->range, 1e-3f);
+        const float half = std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f * math::kDeg2Rad;
+        d.cosOuter = std::cos(half);
+        d.cosInner = std::cos(half * 0.8f);  // a soft rim over the outer fifth of the cone
+        out.lights.push_back(d);
+    }
+}
+
+void FrameBuilder::buildCamera(const Camera& camera, const FrameData& frame, CameraPass& pass) {
+    (void)frame;
+    pass.viewport = camera.pixelRect();
+    pass.clearColor = camera.clearColor;
+    pass.background = camera.backgroundColor;
+    pass.view = camera.worldToCameraMatrix();
+    pass.projection = camera.projectionMatrix();
+    pass.position = camera.transform().position();
+    addMeshes(pass.projection * pass.view, pass);
+    addShadows(pass);
+    addSprites(camera, pass);
+}
+
+void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) const {
+    pass.opaque.clear();
+    pass.transparent.clear();
+    static const Material plain;  // what a renderer without materials shows: lit white
+    for (const MeshRenderer* r : meshes_) {
+        const Mesh& mesh = r->sharedMesh();
+        const Matrix4 model = r->transform().localToWorldMatrix();
+        const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+        const Vector3 centre = Vector3(model * Vector4((lo + hi) * 0.5f, 1));
+        const Vector3 s = r->transform().lossyScale();
+        const float radius = glm::length((hi - lo) * 0.5f) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+        if (!sphereVisible(viewProj, centre, radius)) continue;
+        const float depth = glm::length(centre - pass.position);
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        const std::size_t slots = std::max<std::size_t>(r->materials.size(), 1);
+        for (std::size_t i = 0; i < slots; ++i) {
+            const Material* m = r->materials.empty() ? &plain : r->materials[i].get();
+            if (!m) continue;
+            MeshDraw d{&mesh, mesh.submesh(static_cast<int>(i)), m, model, mirrored, depth};
+            (m->transparent ? pass.transparent : pass.opaque).push_back(d);
+        }
+    }
+    // Near to far, so hidden pixels fail the depth test before shading (software renderers gain most).
+    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
+    // Layered slots of one renderer keep their order: the sort is stable and they share a depth.
+    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+}
+
+void FrameBuilder::addShadows(CameraPass& pass) const {
+    pass.shadows.Clear();
+    const RenderSettings& settings = RenderSettings::Active();
+    if (settings.shadowStrength <= 0) return;
+    for (const MeshRenderer* r : meshes_) {
+        if (!r->castShadow) continue;
+        if (!blob_) const_cast<FrameBuilder*>(this)->blob_ = makeBlob();
+        const Transform& t = r->transform();
+        const Vector3 lo = r->boundsMin(), hi = r->boundsMax();
+        const Vector3 s = glm::abs(t.lossyScale());
+        const Vector3 centre = t.TransformPoint((lo + hi) * 0.5f);
+        const float width = std::max((hi.x - lo.x) * s.x, (hi.z - lo.z) * s.z);
+        const float bottom = centre.y - (hi.y - lo.y) * s.y * 0.5f;
+        const float above = std::max(bottom - settings.shadowHeight, 0.0f);
+        const float fade = 1 - above / std::max(width * kShadowFadeHeights, 1e-3f);
+        if (fade <= 0 || width <= 0) continue;
+        const float h = width * settings.shadowSize * 0.5f;
+        const float y = settings.shadowHeight + kShadowLift;
+        const Vector3 c{centre.x, y, centre.z};
+        pass.shadows.Add(blob_.get(), {c + Vector3(-h, 0, -h), c + Vector3(h, 0, -h), c + Vector3(h, 0, h), c + Vector3(-h, 0, h)},
+                         {0, 0, 1, 1}, {0, 0, 0, settings.shadowStrength * fade});
+    }
+}
+
+void FrameBuilder::addSprites(const Camera& camera, CameraPass& pass) {
+    pass.sprites.Clear();
+    items_.clear();
+    const Matrix4 view = pass.view;
+    auto depthOf = [&](const Behaviour& b) { return (view * Vector4(b.transform().position(), 1)).z; };
+    for (const SpriteRenderer* s : sprites_)
+        if (s->sprite) items_.push_back({s->sortingOrder, depthOf(*s), s, nullptr});
+    for (const TextMesh* t : texts_)
+        if (!t->text.empty()) items_.push_back({t->sortingOrder, depthOf(*t), nullptr, t});
+    std::stable_sort(items_.begin(), items_.end(), [](const SpriteItem& a, const SpriteItem& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+    for (const SpriteItem& it : items_) {
+        if (it.sprite) emitSprite(*it.sprite, pass.sprites);
+        else emitText(*it.text, camera, pass.sprites);
+    }
+}
+
+void FrameBuilder::emitSprite(const SpriteRenderer& s, QuadBatcher& out) {
+    const Sprite& sp = *s.sprite;
+    if (!sp.texture) return;
+    const Vector2 size = s.size();
+    const Vector2 lo = -sp.pivot * size, hi = lo + size;
+    const Transform& t = s.transform();
+    Rect uv = sp.uvRect();
+    const Texture* tex = sp.texture.get();
+    if (auto region = TextureAtlas::Shared().Place(*sp.texture)) {
+        uv = {region->uv.x + uv.x * region->uv.width, region->uv.y + uv.y * region->uv.height, uv.width * region->uv.width,
+              uv.height * region->uv.height};
+        tex = region->page;
+    }
+    if (s.flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (s.flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    out.Add(tex, {t.TransformPoint({lo.x, lo.y, 0}), t.TransformPoint({hi.x, lo.y, 0}), t.TransformPoint({hi.x, hi.y, 0}),
+                  t.TransformPoint({lo.x, hi.y, 0})},
+            uv, s.color);
+}
+
+void FrameBuilder::emitText(const TextMesh& t, const Camera& camera, QuadBatcher& out) {
+    TextStyle style;
+    style.fontSize = t.characterSize;
+    style.bold = t.bold;
+    style.alignment = t.alignment;
+    style.wrap = false;
+    const TextBlock block = TextLayout::Layout(t.text, style, {0, 0});
+    // Screen pixels per world unit where the label stands, for crisp edges at any distance.
+    const Rect px = camera.pixelRect();
+    const Transform& tr = t.transform();
+    float perUnit;
+    if (camera.orthographic) {
+        perUnit = px.height / (2 * std::max(camera.orthographicSize, 1e-3f));
+    } else {
+        const float dist = std::max(camera.WorldToScreenPoint(tr.position()).z, camera.nearClipPlane);
+        perUnit = px.height / (2 * std::tan(camera.fieldOfView * 0.5f * math::kDeg2Rad) * dist);
+    }
+    const Vector3 s = tr.lossyScale();
+    GlyphLook look;
+    look.color = t.color;
+    look.pixelsPerUnit = perUnit * std::max(std::abs(s.y), 1e-3f);
+    look.outline = t.outlineWidth;
+    look.outlineColor = t.outlineColor;
+    GlyphEmitter::Emit(block, style, look, [&tr](Vector2 p) { return tr.TransformPoint({p.x, p.y, 0}); }, out);
+}
+
+}  // namespace roomie

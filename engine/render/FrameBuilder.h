@@ -1,0 +1,52 @@
+#pragma once
+// Walks the scene once per frame and fills a FrameData: lights, then per camera (in depth order)
+// its visible meshes (opaque; transparent back to front), blob shadows, and sprites and world text
+// by sorting order; then the UI overlay.
+#include <memory>
+#include <vector>
+
+#include "engine/render/FrameData.h"
+
+namespace roomie {
+
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
+class TextMesh;
+class Light;
+class OverlaySource;
+class Texture;
+class World;
+
+class FrameBuilder {
+public:
+    FrameBuilder();
+    ~FrameBuilder();
+    void Build(World& world, FrameData& out, OverlaySource* overlay);
+
+private:
+    struct SpriteItem {
+        int order = 0;
+        float depth = 0;
+        const SpriteRenderer* sprite = nullptr;
+        const TextMesh* text = nullptr;
+    };
+    void gather(World& world);
+    void addLights(FrameData& out) const;
+    void buildCamera(const Camera& camera, const FrameData& frame, CameraPass& pass);
+    void addMeshes(const Matrix4& viewProj, CameraPass& pass) const;
+    void addShadows(CameraPass& pass) const;
+    void addSprites(const Camera& camera, CameraPass& pass);
+    static void emitSprite(const SpriteRenderer& s, QuadBatcher& out);
+    static void emitText(const TextMesh& t, const Camera& camera, QuadBatcher& out);
+
+    std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> meshes_;
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<TextMesh*> texts_;
+    std::vector<Light*> lights_;
+    std::vector<SpriteItem> items_;
+    std::shared_ptr<Texture> blob_;
+};
+
+}  // namespace roomie

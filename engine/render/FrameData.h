@@ -1,0 +1,55 @@
+#pragma once
+// One frame as the backend draws it, built on the CPU from the scene: per camera its meshes and
+// quads, then the screen-space UI. Reused from frame to frame.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/QuadBatcher.h"
+
+namespace roomie {
+
+class Material;
+
+struct MeshDraw {
+    const Mesh* mesh = nullptr;
+    Submesh submesh;
+    const Material* material = nullptr;
+    Matrix4 model{1.0f};
+    bool mirrored = false;  // negative scale: faces turn the other way
+    float depth = 0;        // distance from the camera, for sorting
+};
+
+struct LightData {
+    int type = 0;            // LightType
+    Vector3 position{0, 0, 0};
+    Vector3 direction{0, 0, 1};
+    Vector3 color{1, 1, 1};  // times intensity
+    float range = 10;
+    float cosOuter = 0, cosInner = 0;  // spot cone
+};
+
+struct CameraPass {
+    Rect viewport{0, 0, 0, 0};  // pixels
+    bool clearColor = true;
+    Color background{0, 0, 0, 1};
+    Matrix4 view{1.0f}, projection{1.0f};
+    Vector3 position{0, 0, 0};
+    std::vector<MeshDraw> opaque;
+    std::vector<MeshDraw> transparent;  // back to front
+    QuadBatcher shadows;
+    QuadBatcher sprites;                // sprites and world text, in drawing order
+};
+
+struct FrameData {
+    int width = 0, height = 0;  // pixels
+    Color ambientSky{0.5f, 0.5f, 0.5f, 1}, ambientGround{0.3f, 0.3f, 0.3f, 1};
+    std::vector<LightData> lights;
+    std::vector<CameraPass> cameras;
+    int cameraCount = 0;        // passes in use (the vector keeps spare ones)
+    QuadBatcher overlay;        // screen-space UI, pixels
+
+    int drawCalls() const;
+};
+
+}  // namespace roomie

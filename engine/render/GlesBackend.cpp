@@ -1,0 +1,396 @@
+#include "engine/render/GlesBackend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image_write.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/ConsoleHooks.h"
+#include "engine/render/FrameData.h"
+#include "engine/render/GlesShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace roomie {
+namespace {
+
+constexpr int kMaxMipLevel = 3;     // atlas pages: deeper mips would blend neighbouring pictures
+constexpr int kInitialQuads = 4096; // index buffer grows past this when needed
+int gLiveBackends = 0;
+unsigned gGeneration = 0;
+
+// Deleting is for objects of the live context only; those of a closed one went with it.
+bool ownedByLiveContext(const GpuResource& r) { return GlesBackend::ContextAlive() && r.context == gGeneration; }
+
+struct GlTexture : GpuResource {
+    GLuint id = 0;
+    int width = 0, height = 0;
+    ~GlTexture() override {
+        if (id && ownedByLiveContext(*this)) glDeleteTextures(1, &id);
+    }
+};
+
+struct GlMesh : GpuResource {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    ~GlMesh() override {
+        if (!ownedByLiveContext(*this)) return;
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (ibo) glDeleteBuffers(1, &ibo);
+    }
+};
+
+void applySampling(const Texture& t) {
+    const GLint wrap = t.wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const bool nearest = t.filterMode == TextureFilter::Nearest;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    t.mipmaps ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (nearest ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps ? kMaxMipLevel + 8 : 0);
+}
+
+}  // namespace
+
+bool GlesBackend::ContextAlive() { return gLiveBackends > 0; }
+unsigned GlesBackend::ContextGeneration() { return gGeneration; }
+
+GlesBackend::GlesBackend(Options options) : options_(std::move(options)) {}
+
+std::unique_ptr<GlesBackend> GlesBackend::Create(Options options, std::string& error) {
+    std::unique_ptr<GlesBackend> b(new GlesBackend(std::move(options)));
+    ++gLiveBackends;
+    ++gGeneration;
+    if (!b->init(error)) return nullptr;
+    GlesBackend* raw = b.get();
+    ConsoleHooks::Get().screenshot = [raw](const std::string& path, std::string& err) { return raw->Screenshot(path, err); };
+    return b;
+}
+
+GlesBackend::~GlesBackend() {
+    ConsoleHooks::Get().screenshot = nullptr;
+    releaseTargets();
+    white_.reset();
+    if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
+    if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
+    if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
+    --gLiveBackends;
+}
+
+bool GlesBackend::init(std::string& error) {
+    if (!meshProgram_.Build(gles::kMeshVertex, gles::kMeshFragment, error)) return false;
+    if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error)) return false;
+    GlesProgram& m = meshProgram_;
+    mu_ = {m.Uniform("uModel"), m.Uniform("uViewProj"), m.Uniform("uNormalMatrix"), m.Uniform("uUvTransform"),
+           m.Uniform("uColor"), m.Uniform("uEmission"), m.Uniform("uLit"), m.Uniform("uAmbientSky"),
+           m.Uniform("uAmbientGround"), m.Uniform("uCameraPosition"), m.Uniform("uLightCount"),
+           m.Uniform("uLightPosition"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
+           m.Uniform("uLightInner"), m.Uniform("uTexture")};
+    quadViewProj_ = quadProgram_.Uniform("uViewProj");
+    quadTexture_ = quadProgram_.Uniform("uTexture");
+    white_ = std::make_shared<Texture>(1, 1, Color(1, 1, 1, 1));
+    white_->mipmaps = false;
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glGenBuffers(1, &quadIbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, field)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+    glBindVertexArray(0);
+
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::clamp(options_.msaaSamples, 0, static_cast<int>(maxSamples));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (glGetError() != GL_NO_ERROR) {
+        error = "OpenGL ES set-up failed";
+        return false;
+    }
+    return true;
+}
+
+void GlesBackend::releaseTargets() {
+    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
+    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+    if (resolveFbo_) glDeleteFramebuffers(1, &resolveFbo_);
+    if (resolveColor_) glDeleteRenderbuffers(1, &resolveColor_);
+    if (resolveDepth_) glDeleteRenderbuffers(1, &resolveDepth_);
+    msaaFbo_ = msaaColor_ = msaaDepth_ = resolveFbo_ = resolveColor_ = resolveDepth_ = 0;
+    targetWidth_ = targetHeight_ = 0;
+}
+
+void GlesBackend::ensureTargets(int width, int height) {
+    if (width == targetWidth_ && height == targetHeight_ && resolveFbo_) return;
+    releaseTargets();
+    targetWidth_ = width;
+    targetHeight_ = height;
+    auto makeTarget = [&](GLuint& fbo, GLuint& color, GLuint& depth, int samples) {
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("the off-screen framebuffer is incomplete");
+    };
+    if (samples_ > 0) makeTarget(msaaFbo_, msaaColor_, msaaDepth_, samples_);
+    makeTarget(resolveFbo_, resolveColor_, resolveDepth_, 0);
+}
+
+void GlesBackend::bindTexture(const Texture* texture) {
+    const Texture& t = texture && texture->width() > 0 ? *texture : *white_;
+    auto* gpu = static_cast<GlTexture*>(t.gpu.get());
+    if (!gpu || gpu->context != gGeneration) {
+        t.gpu = std::make_unique<GlTexture>();
+        gpu = static_cast<GlTexture*>(t.gpu.get());
+        gpu->context = gGeneration;
+        glGenTextures(1, &gpu->id);
+        gpu->revision = 0;
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu->id);
+    if (gpu->revision == t.revision()) return;
+    const auto* px = t.pixels().data();
+    if (gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        gpu->width = t.width();
+        gpu->height = t.height();
+    } else if (t.dirtyRowMax() >= t.dirtyRowMin()) {
+        const int y0 = t.dirtyRowMin(), rows = t.dirtyRowMax() - y0 + 1;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        px + static_cast<std::size_t>(y0) * t.width() * 4);
+    }
+    applySampling(t);
+    if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    t.ClearDirty();
+    gpu->revision = t.revision();
+}
+
+void GlesBackend::bindMesh(const Mesh& mesh) {
+    auto* gpu = static_cast<GlMesh*>(mesh.gpu.get());
+    if (!gpu || gpu->context != gGeneration) {
+        mesh.gpu = std::make_unique<GlMesh>();
+        gpu = static_cast<GlMesh*>(mesh.gpu.get());
+        gpu->context = gGeneration;
+        glGenVertexArrays(1, &gpu->vao);
+        glGenBuffers(1, &gpu->vbo);
+        glGenBuffers(1, &gpu->ibo);
+        glBindVertexArray(gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
+    } else {
+        glBindVertexArray(gpu->vao);
+    }
+    if (gpu->revision == mesh.revision()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    gpu->revision = mesh.revision();
+}
+
+void GlesBackend::Render(const FrameData& frame) {
+    drawCalls_ = 0;
+    const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
+    ensureTargets(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msaaFbo_ : resolveFbo_);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int i = 0; i < frame.cameraCount; ++i) drawCamera(frame, frame.cameras[i]);
+    // The UI: pixels, origin bottom-left, over everything.
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f);
+    drawQuads(frame.overlay, &pixels[0][0]);
+    present(w, h);
+    rendered_ = true;
+}
+
+void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
+    const Rect& v = pass.viewport;
+    glViewport(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width), static_cast<GLsizei>(v.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(v.x), static_cast<GLint>(v.y), static_cast<GLsizei>(v.width), static_cast<GLsizei>(v.height));
+    glDepthMask(GL_TRUE);
+    if (pass.clearColor) {
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const Matrix4 viewProj = pass.projection * pass.view;
+
+    meshProgram_.Use();
+    glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform3fv(mu_.ambientSky, 1, &frame.ambientSky[0]);
+    glUniform3fv(mu_.ambientGround, 1, &frame.ambientGround[0]);
+    glUniform3fv(mu_.cameraPosition, 1, &pass.position[0]);
+    glUniform1i(mu_.texture, 0);
+    float pos[gles::kMaxLights * 4] = {}, dir[gles::kMaxLights * 4] = {}, col[gles::kMaxLights * 4] = {},
+          inner[gles::kMaxLights] = {};
+    const int count = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
+    for (int i = 0; i < count; ++i) {
+        const LightData& l = frame.lights[i];
+        std::memcpy(&pos[i * 4], &l.position[0], 12);
+        pos[i * 4 + 3] = static_cast<float>(l.type);
+        std::memcpy(&dir[i * 4], &l.direction[0], 12);
+        dir[i * 4 + 3] = l.range;
+        std::memcpy(&col[i * 4], &l.color[0], 12);
+        col[i * 4 + 3] = l.cosOuter;
+        inner[i] = l.cosInner;
+    }
+    glUniform1i(mu_.lightCount, count);
+    glUniform4fv(mu_.lightPosition, gles::kMaxLights, pos);
+    glUniform4fv(mu_.lightDirection, gles::kMaxLights, dir);
+    glUniform4fv(mu_.lightColor, gles::kMaxLights, col);
+    glUniform1fv(mu_.lightInner, gles::kMaxLights, inner);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    for (const MeshDraw& d : pass.opaque) drawMesh(d);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    drawQuads(pass.shadows, &viewProj[0][0]);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    meshProgram_.Use();
+    for (const MeshDraw& d : pass.transparent) drawMesh(d);
+    glDisable(GL_CULL_FACE);
+    drawQuads(pass.sprites, &viewProj[0][0]);
+    glDepthMask(GL_TRUE);
+}
+
+void GlesBackend::drawMesh(const MeshDraw& d) {
+    const Material& m = *d.material;
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(d.mirrored ? GL_CW : GL_CCW);
+    }
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
+    glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
+    const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
+    glUniform4fv(mu_.uvTransform, 1, uv);
+    glUniform4fv(mu_.color, 1, &m.color[0]);
+    glUniform3fv(mu_.emission, 1, &m.emission[0]);
+    glUniform1i(mu_.lit, m.lit ? 1 : 0);
+    bindTexture(m.texture.get());
+    bindMesh(*d.mesh);
+    glDrawElements(GL_TRIANGLES, d.submesh.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.submesh.firstIndex) * sizeof(std::uint32_t)));
+    ++drawCalls_;
+}
+
+void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
+    if (quads.batches().empty()) return;
+    quadProgram_.Use();
+    glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, viewProj);
+    glUniform1i(quadTexture_, 0);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    const auto& v = quads.vertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(QuadVertex)), v.data(), GL_STREAM_DRAW);
+    if (quads.quadCount() > quadCapacity_) {
+        quadCapacity_ = std::max(kInitialQuads, quads.quadCount() * 2);
+        std::vector<std::uint32_t> idx(static_cast<std::size_t>(quadCapacity_) * 6);
+        for (int q = 0; q < quadCapacity_; ++q) {
+            const std::uint32_t b = static_cast<std::uint32_t>(q) * 4;
+            const std::uint32_t six[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::memcpy(&idx[static_cast<std::size_t>(q) * 6], six, sizeof(six));
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
+    }
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const QuadBatch& b : quads.batches()) {
+        bindTexture(b.texture);
+        glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+}
+
+void GlesBackend::present(int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (options_.present) options_.present();
+}
+
+bool GlesBackend::Screenshot(const std::string& path, std::string& error) {
+    if (!rendered_) {
+        error = "no frame has been rendered yet";
+        return false;
+    }
+    const int w = targetWidth_, h = targetHeight_;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL reads bottom-up; PNG starts at the top. The frame is opaque whatever the blending left.
+    std::vector<std::uint8_t> png(rows.size());
+    const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&png[(h - 1 - y) * stride], &rows[y * stride], stride);
+    for (std::size_t i = 3; i < png.size(); i += 4) png[i] = 255;
+    if (!stbi_write_png(path.c_str(), w, h, 4, png.data(), static_cast<int>(stride))) {
+        error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace roomie

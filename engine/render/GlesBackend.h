@@ -1,0 +1,71 @@
+#pragma once
+// OpenGL ES 3.0 drawing of a built frame. The frame goes into an off-screen (multisampled)
+// framebuffer that is resolved and shown with `present`; the resolved copy stays until the next
+// frame, so a screenshot between frames reads exactly what the window shows. Create it with the
+// window's GL context current; destroy it before the context.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/GlesProgram.h"
+#include "engine/render/RenderBackend.h"
+
+namespace roomie {
+
+class Texture;
+class Mesh;
+struct CameraPass;
+struct MeshDraw;
+class QuadBatcher;
+
+class GlesBackend : public RenderBackend {
+public:
+    struct Options {
+        int msaaSamples = 4;             // 0: no multisampling
+        std::function<void()> present;   // shows the default framebuffer (swap buffers)
+    };
+
+    static std::unique_ptr<GlesBackend> Create(Options options, std::string& error);
+    ~GlesBackend() override;
+
+    void Render(const FrameData& frame) override;
+    bool Screenshot(const std::string& path, std::string& error) override;
+    // GL draw calls issued by the last frame.
+    int lastDrawCalls() const { return drawCalls_; }
+    // True while a backend holds a live context (GPU objects of assets are freed only then).
+    static bool ContextAlive();
+    // Counts contexts: GPU objects made in an earlier one are remade, never used.
+    static unsigned ContextGeneration();
+
+private:
+    struct MeshUniforms {
+        int model, viewProj, normalMatrix, uvTransform, color, emission, lit, ambientSky, ambientGround, cameraPosition,
+            lightCount, lightPosition, lightDirection, lightColor, lightInner, texture;
+    };
+    explicit GlesBackend(Options options);
+    bool init(std::string& error);
+    void ensureTargets(int width, int height);
+    void releaseTargets();
+    void bindTexture(const Texture* texture);
+    void bindMesh(const Mesh& mesh);
+    void drawCamera(const FrameData& frame, const CameraPass& pass);
+    void drawMesh(const MeshDraw& d);
+    void drawQuads(const QuadBatcher& quads, const float* viewProj);
+    void present(int width, int height);
+
+    Options options_;
+    GlesProgram meshProgram_, quadProgram_;
+    MeshUniforms mu_{};
+    int quadViewProj_ = -1, quadTexture_ = -1;
+    std::shared_ptr<Texture> white_;
+    unsigned quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    int quadCapacity_ = 0;  // quads the index buffer covers
+    unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
+    unsigned resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    int samples_ = 0;
+    int drawCalls_ = 0;
+    bool rendered_ = false;
+};
+
+}  // namespace roomie

@@ -1,0 +1,116 @@
+#pragma once
+// GLSL ES 3.00 sources of the two programs: lit/unlit meshes and textured quads (UI, sprites, text).
+namespace roomie::gles {
+
+inline constexpr int kMaxLights = 8;
+
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPosition;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];   // xyz, w: type (0 directional, 1 point, 2 spot)
+uniform vec4 uLightDirection[8];  // xyz, w: range
+uniform vec4 uLightColor[8];      // rgb, w: cos of the outer cone
+uniform float uLightInner[8];     // cos of the inner cone
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor;
+    vec3 color = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        for (int i = 0; i < 8; ++i) {
+            if (i >= uLightCount) break;
+            vec3 l;
+            float fade = 1.0;
+            int type = int(uLightPosition[i].w + 0.5);
+            if (type == 0) {
+                l = -normalize(uLightDirection[i].xyz);
+            } else {
+                vec3 d = uLightPosition[i].xyz - vWorld;
+                float dist = length(d);
+                l = d / max(dist, 1e-4);
+                float x = clamp(1.0 - dist / uLightDirection[i].w, 0.0, 1.0);
+                fade = x * x;
+                if (type == 2)
+                    fade *= smoothstep(uLightColor[i].w, uLightInner[i], dot(-l, normalize(uLightDirection[i].xyz)));
+            }
+            // Wrapped lambert: soft terminator, as on felt and plush.
+            float ndl = max((dot(n, l) + 0.3) / 1.3, 0.0);
+            light += uLightColor[i].rgb * ndl * fade;
+        }
+        // A faint rim keeps silhouettes readable against dark backgrounds.
+        vec3 v = normalize(uCameraPosition - vWorld);
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
+        color = base.rgb * light + rim * base.rgb;
+    }
+    fragColor = vec4(color + uEmission, base.a);
+}
+)";
+
+inline constexpr const char* kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aField;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vField;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vField = aField;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kQuadFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vField;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (vField.x < 0.0) {
+        fragColor = t * vColor;
+    } else {
+        float a = smoothstep(vField.x - vField.y, vField.x + vField.y, t.a);
+        fragColor = vec4(vColor.rgb, vColor.a * a);
+    }
+}
+)";
+
+}  // namespace roomie::gles

@@ -1,0 +1,215 @@
+#include "engine/render/MeshFactory.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace roomie {
+namespace {
+
+constexpr int kSphereSegments = 32;    // around
+constexpr int kSphereRings = 16;       // pole to pole
+constexpr int kRoundSteps = 5;         // grid steps across each rounded edge of the rounded box
+constexpr float kRoundedRadius = 0.15f;  // world units, of a unit box
+constexpr float kTorusMajor = 0.35f;   // world units
+constexpr float kTorusMinor = 0.15f;   // world units
+constexpr int kPlaneCells = 10;        // per side
+
+using Index = std::uint32_t;
+
+Index add(Mesh& m, Vector3 p, Vector3 n, Vector2 uv) {
+    m.vertices.push_back({p, glm::normalize(n), uv});
+    return static_cast<Index>(m.vertices.size() - 1);
+}
+
+void addQuad(Mesh& m, Index a, Index b, Index c, Index d) {
+    m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+}
+
+// A grid of (cols+1) x (rows+1) vertices from fn(u, v) -> {position, normal}; quads between them.
+template <class F>
+void grid(Mesh& m, int cols, int rows, F fn) {
+    const Index base = static_cast<Index>(m.vertices.size());
+    for (int r = 0; r <= rows; ++r)
+        for (int c = 0; c <= cols; ++c) {
+            const float u = static_cast<float>(c) / cols, v = static_cast<float>(r) / rows;
+            auto [p, n] = fn(u, v);
+            add(m, p, n, {u, v});
+        }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const Index i = base + r * (cols + 1) + c;
+            addQuad(m, i, i + 1, i + cols + 2, i + cols + 1);
+        }
+}
+
+// A disc cap at height y facing along ny (+1 or -1).
+void disc(Mesh& m, float y, float radius, float ny) {
+    const Index centre = add(m, {0, y, 0}, {0, ny, 0}, {0.5f, 0.5f});
+    const Index first = static_cast<Index>(m.vertices.size());
+    for (int i = 0; i <= kSphereSegments; ++i) {
+        const float a = 2 * math::kPi * i / kSphereSegments;
+        const float x = std::cos(a), z = std::sin(a);
+        add(m, {x * radius, y, z * radius}, {0, ny, 0}, {0.5f + x * 0.5f, 0.5f + z * 0.5f});
+    }
+    for (int i = 0; i < kSphereSegments; ++i) m.indices.insert(m.indices.end(), {centre, first + i, first + i + 1});
+}
+
+Vector3 around(float u, float radius, float y) {
+    const float a = 2 * math::kPi * u;
+    return {std::cos(a) * radius, y, std::sin(a) * radius};
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> MeshFactory::Get(MeshShape shape) {
+    static std::map<MeshShape, std::shared_ptr<Mesh>> cache;
+    auto& slot = cache[shape];
+    if (!slot) slot = Build(shape);
+    return slot;
+}
+
+std::shared_ptr<Mesh> MeshFactory::Build(MeshShape shape) {
+    auto m = std::make_shared<Mesh>();
+    switch (shape) {
+        case MeshShape::Cube: cube(*m); break;
+        case MeshShape::Sphere: sphere(*m); break;
+        case MeshShape::Capsule: capsule(*m); break;
+        case MeshShape::Cylinder: cylinder(*m); break;
+        case MeshShape::Plane: plane(*m); break;
+        case MeshShape::Quad: quad(*m); break;
+        case MeshShape::RoundedBox: roundedBox(*m); break;
+        case MeshShape::Torus: torus(*m); break;
+        case MeshShape::Cone: cone(*m); break;
+    }
+    fixWinding(*m);
+    m->Changed();
+    return m;
+}
+
+void MeshFactory::cube(Mesh& m) {
+    // Each face: its normal and two axes spanning it (u to the right, v up as seen from outside).
+    const std::array<std::array<Vector3, 3>, 6> faces{{
+        {{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}},
+        {{{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}},
+        {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
+        {{{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}},
+        {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}},
+        {{{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}},
+    }};
+    for (const auto& f : faces) {
+        const Vector3 n = f[0], u = f[1], v = f[2];
+        const Vector3 c = n * 0.5f;
+        const Index a = add(m, c - u * 0.5f - v * 0.5f, n, {0, 0});
+        const Index b = add(m, c + u * 0.5f - v * 0.5f, n, {1, 0});
+        const Index d = add(m, c + u * 0.5f + v * 0.5f, n, {1, 1});
+        const Index e = add(m, c - u * 0.5f + v * 0.5f, n, {0, 1});
+        addQuad(m, a, b, d, e);
+    }
+}
+
+void MeshFactory::sphere(Mesh& m) {
+    grid(m, kSphereSegments, kSphereRings, [](float u, float v) {
+        const float polar = math::kPi * (v - 0.5f);  // -90 at the bottom
+        const Vector3 n = around(u, std::cos(polar), std::sin(polar));
+        return std::pair{n * 0.5f, n};
+    });
+}
+
+void MeshFactory::capsule(Mesh& m) {
+    // Two hemispheres 1 apart joined by a cylinder: rings run from the bottom pole to the top one.
+    const int half = kSphereRings / 2;
+    const int rows = kSphereRings + 1;
+    grid(m, kSphereSegments, rows, [half](float u, float v) {
+        const int ring = static_cast<int>(std::lround(v * (kSphereRings + 1)));
+        const bool top = ring > half;
+        const int k = top ? ring - 1 : ring;
+        const float polar = math::kPi * (static_cast<float>(k) / kSphereRings - 0.5f);
+        const Vector3 n = around(u, std::cos(polar), std::sin(polar));
+        return std::pair{n * 0.5f + Vector3(0, top ? 0.5f : -0.5f, 0), n};
+    });
+}
+
+void MeshFactory::cylinder(Mesh& m) {
+    grid(m, kSphereSegments, 1, [](float u, float v) {
+        return std::pair{around(u, 0.5f, v * 2 - 1), around(u, 1, 0)};
+    });
+    disc(m, 1, 0.5f, 1);
+    disc(m, -1, 0.5f, -1);
+}
+
+void MeshFactory::plane(Mesh& m) {
+    grid(m, kPlaneCells, kPlaneCells, [](float u, float v) {
+        return std::pair{Vector3((u - 0.5f) * 10, 0, (v - 0.5f) * 10), Vector3(0, 1, 0)};
+    });
+}
+
+void MeshFactory::quad(Mesh& m) {
+    const Vector3 n{0, 0, -1};
+    const Index a = add(m, {-0.5f, -0.5f, 0}, n, {0, 0});
+    const Index b = add(m, {0.5f, -0.5f, 0}, n, {1, 0});
+    const Index c = add(m, {0.5f, 0.5f, 0}, n, {1, 1});
+    const Index d = add(m, {-0.5f, 0.5f, 0}, n, {0, 1});
+    addQuad(m, a, b, c, d);
+}
+
+void MeshFactory::roundedBox(Mesh& m) {
+    // A cube whose grid is dense along the edges; each point is pulled onto the rounded surface.
+    std::vector<float> ticks;
+    for (int i = 0; i <= kRoundSteps; ++i) ticks.push_back(-0.5f + kRoundedRadius * i / kRoundSteps);
+    for (int i = kRoundSteps; i >= 0; --i) ticks.push_back(0.5f - kRoundedRadius * i / kRoundSteps);
+    const int n = static_cast<int>(ticks.size()) - 1;
+    const float inner = 0.5f - kRoundedRadius;
+    const std::array<std::array<Vector3, 3>, 6> faces{{
+        {{{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}},
+        {{{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}},
+        {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}},
+        {{{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}},
+        {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}},
+        {{{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}},
+    }};
+    for (const auto& f : faces) {
+        grid(m, n, n, [&](float u, float v) {
+            const float tu = ticks[static_cast<std::size_t>(std::lround(u * n))];
+            const float tv = ticks[static_cast<std::size_t>(std::lround(v * n))];
+            const Vector3 p = f[0] * 0.5f + f[1] * tu + f[2] * tv;
+            const Vector3 core = glm::clamp(p, Vector3(-inner), Vector3(inner));
+            Vector3 dir = p - core;
+            if (glm::length(dir) < 1e-6f) dir = f[0];
+            dir = glm::normalize(dir);
+            return std::pair{core + dir * kRoundedRadius, dir};
+        });
+    }
+}
+
+void MeshFactory::torus(Mesh& m) {
+    grid(m, kSphereSegments, kSphereRings, [](float u, float v) {
+        const float tube = 2 * math::kPi * v;
+        const Vector3 ring = around(u, 1, 0);
+        const Vector3 n = ring * std::cos(tube) + Vector3(0, std::sin(tube), 0);
+        return std::pair{ring * kTorusMajor + n * kTorusMinor, n};
+    });
+}
+
+void MeshFactory::cone(Mesh& m) {
+    // Side normals lean up by the slope: radius 0.5 over height 1.
+    const float slope = 0.5f;
+    grid(m, kSphereSegments, 1, [slope](float u, float v) {
+        const Vector3 n = around(u, 1, slope);
+        return std::pair{around(u, 0.5f * (1 - v) + 1e-4f, v - 0.5f), n};
+    });
+    disc(m, -0.5f, 0.5f, -1);
+}
+
+void MeshFactory::fixWinding(Mesh& m) {
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const MeshVertex& a = m.vertices[m.indices[i]];
+        const MeshVertex& b = m.vertices[m.indices[i + 1]];
+        const MeshVertex& c = m.vertices[m.indices[i + 2]];
+        const Vector3 face = glm::cross(b.position - a.position, c.position - a.position);
+        // Left-handed world: a front face's cross product points away from its normal.
+        if (glm::dot(face, a.normal + b.normal + c.normal) > 0) std::swap(m.indices[i + 1], m.indices[i + 2]);
+    }
+}
+
+}  // namespace roomie

@@ -1,0 +1,20 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace roomie {
+
+void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) { ROOMIE_FIELDS(r, mesh, materials, castShadow); }
+
+const Mesh& MeshRenderer::sharedMesh() const { return custom_ ? *custom_ : *MeshFactory::Get(mesh); }
+
+Material* MeshRenderer::material() {
+    if (materials.empty()) materials.push_back(std::make_shared<Material>());
+    if (!ownsMaterial_) {
+        materials[0] = materials[0]->Clone();
+        ownsMaterial_ = true;
+    }
+    return materials[0].get();
+}
+
+}  // namespace roomie

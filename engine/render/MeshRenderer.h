@@ -1,0 +1,37 @@
+#pragma once
+// Draws a built-in mesh with one or more materials. Slot i draws submesh i; slots beyond the
+// mesh's submeshes draw its last submesh again, layered on top (an eye quad: white, then the
+// eye texture blended over it).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+
+namespace roomie {
+
+class MeshRenderer : public Behaviour {
+    ROOMIE_REFLECT(MeshRenderer)
+
+    MeshShape mesh = MeshShape::Cube;
+    std::vector<std::shared_ptr<Material>> materials;
+    bool castShadow = false;   // a soft blob on the floor below
+
+    // The mesh drawn: a mesh set in code, else the built-in shape.
+    const Mesh& sharedMesh() const;
+    void SetMesh(std::shared_ptr<Mesh> custom) { custom_ = std::move(custom); }
+    // Slot 0 as shared with every user of the asset / as this renderer's own copy (made once).
+    Material* sharedMaterial() const { return materials.empty() ? nullptr : materials[0].get(); }
+    Material* material();
+    // Local bounds of the mesh, in the object's space.
+    Vector3 boundsMin() const { return sharedMesh().boundsMin(); }
+    Vector3 boundsMax() const { return sharedMesh().boundsMax(); }
+
+private:
+    std::shared_ptr<Mesh> custom_;
+    bool ownsMaterial_ = false;
+};
+
+}  // namespace roomie

@@ -1,0 +1,75 @@
+#pragma once
+// An RGBA8 picture in memory (rows bottom-up: v = 0 is the bottom row, as OpenGL samples it), read
+// from PNG or painted in code. The renderer uploads it when its revision changes.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/data/Asset.h"
+#include "engine/reflect/EnumNames.h"
+#include "engine/reflect/Reflector.h"
+#include "engine/render/GpuResource.h"
+
+namespace roomie {
+
+enum class TextureWrap { Repeat, Clamp };
+enum class TextureFilter { Linear, Nearest };
+
+}  // namespace roomie
+
+ROOMIE_ENUM_NAMES(roomie::TextureWrap, Repeat, Clamp)
+ROOMIE_ENUM_NAMES(roomie::TextureFilter, Linear, Nearest)
+
+namespace roomie {
+
+class Texture : public Asset {
+    ROOMIE_REFLECT(Texture)
+
+    TextureWrap wrapMode = TextureWrap::Repeat;
+    TextureFilter filterMode = TextureFilter::Linear;
+    bool mipmaps = true;
+
+    Texture();
+    Texture(int width, int height, Color fill = {1, 1, 1, 1});
+
+    // Reads a PNG (or JPEG) file; null and a reason when it cannot.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, std::string& error);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+    // x from the left, y from the bottom.
+    void SetPixel(int x, int y, Color c);
+    Color GetPixel(int x, int y) const;
+    // Copies `rgba` (w x h) into the picture at (x, y); the source rows run bottom-up too.
+    void Blit(int x, int y, int w, int h, const std::uint8_t* rgba);
+    // Writes PNG with the top row first, as image viewers expect.
+    bool SavePng(const std::string& path, std::string& error) const;
+
+    // Changes on every pixel or setting change; the renderer re-uploads when it moves.
+    unsigned revision() const { return revision_; }
+    void Touch() { ++revision_; }
+    // Rows touched since the last upload (for partial uploads of atlas pages).
+    int dirtyRowMin() const { return dirtyMin_; }
+    int dirtyRowMax() const { return dirtyMax_; }
+    void ClearDirty() const { dirtyMin_ = height_; dirtyMax_ = -1; }
+    // Unique for the process: caches key textures by it, never by address.
+    std::uint64_t uid() const { return uid_; }
+
+    mutable std::unique_ptr<GpuResource> gpu;  // owned by the render backend's upload
+
+private:
+    void markRows(int y0, int y1);
+
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    unsigned revision_ = 1;
+    mutable int dirtyMin_ = 0, dirtyMax_ = -1;
+    std::uint64_t uid_;
+};
+
+}  // namespace roomie

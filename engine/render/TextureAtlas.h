@@ -1,0 +1,62 @@
+#pragma once
+// Pages of 2048 x 2048 that small pictures (UI sprites, icons, small sprites) and glyph distance
+// fields are packed into, so a whole menu of panels, icons and text draws from one texture in a few
+// draw calls. CPU side only: each page is a Texture the backend uploads like any other.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+struct stbrp_context;
+struct stbrp_node;
+
+namespace roomie {
+
+struct AtlasRegion {
+    const Texture* page = nullptr;
+    Rect uv{0, 0, 1, 1};  // 0..1 coordinates of the page
+};
+
+class TextureAtlas {
+public:
+    static constexpr int kPageSize = 2048;      // pixels per side
+    static constexpr int kMaxSide = 512;        // pictures larger than this on a side draw on their own
+    static constexpr int kMaxPages = 4;         // beyond this, pictures draw on their own
+    static constexpr int kPadding = 4;          // pixels of repeated edge round each picture (filtering, mips)
+
+    static TextureAtlas& Shared();
+    TextureAtlas();
+    ~TextureAtlas();
+
+    // Where the picture sits in the atlas, copied in on first use (and again after it changes);
+    // nullopt when it does not fit and must be drawn from its own texture.
+    std::optional<AtlasRegion> Place(const Texture& texture);
+    // Room for `rgba` (w x h, rows bottom-up); nullopt when the atlas is full.
+    std::optional<AtlasRegion> Allocate(int w, int h, const std::uint8_t* rgba);
+    // A white block for plain colours, so they batch with everything else.
+    AtlasRegion White();
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const Texture& page(int i) const;
+
+private:
+    struct Page;
+    struct Entry {
+        unsigned revision = 0;
+        int w = 0, h = 0;
+        int x = 0, y = 0;
+        int page = -1;  // -1: too big
+    };
+    bool reserve(int w, int h, int& page, int& x, int& y);
+    AtlasRegion region(int page, int x, int y, int w, int h) const;
+    void copyPadded(int page, int x, int y, const Texture& t);
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::unordered_map<std::uint64_t, Entry> placed_;  // by texture uid
+    std::optional<AtlasRegion> white_;
+};
+
+}  // namespace roomie

@@ -1,0 +1,56 @@
+#pragma once
+// The UI's part of the frame. At frame start (after the input system applied the frame's events)
+// it finds the topmost raycast target under the primary pointer, sends pointer hooks (enter, down,
+// drag, up, up-as-button, exit) to the behaviours of the control it belongs to (the nearest
+// Selectable up the tree, else the graphic's own object), and tells the input system whether the
+// pointer is captured, so colliders do not also get it. At render it draws every canvas.
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/render/OverlaySource.h"
+#include "engine/ui/UiFrame.h"
+
+namespace roomie {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+class UISystem : public EngineSystem, public OverlaySource {
+public:
+    UISystem();
+    ~UISystem() override;
+
+    void OnFrameStart() override;
+    void EmitOverlay(QuadBatcher& out, const ScreenState& screen) override;
+
+    // The topmost active raycast target under a screen point, or null.
+    Graphic* Raycast(Vector2 screen);
+    bool pointerOverUI() const { return captured_; }
+    // Centre of a UI object's rectangle in pixels; nullopt when the object is not under a canvas.
+    static std::optional<Vector2> ScreenPointOf(SceneObject& object);
+
+private:
+    struct Placed {
+        Graphic* graphic;
+        UiFrame frame;
+    };
+    // Every active graphic of every canvas, in drawing order.
+    const std::vector<Placed>& layout();
+    void walk(SceneObject& object, const UiFrame& parent);
+    static SceneObject* handlerOf(Graphic& g);
+    static void send(SceneObject* target, void (*hook)(Behaviour&));
+
+    std::vector<Placed> placed_;
+    std::vector<Canvas*> canvases_;
+    Ref<SceneObject> pressed_;
+    Ref<SceneObject> hovered_;
+    Vector2 lastPointer_{0, 0};
+    bool captured_ = false;
+    bool registered_ = false;
+};
+
+}  // namespace roomie

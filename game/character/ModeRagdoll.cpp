@@ -1,0 +1,23 @@
+#include "game/character/ModeRagdoll.h"
+
+#include "engine/core/World.h"
+#include "engine/reflect/Reflect.h"
+#include "game/character/CharacterRagdoll.h"
+
+namespace roomie {
+
+void ModeRagdoll::Reflect(Reflector<ModeRagdoll>& r) { r.base<Mode>(); }
+
+// Opening and closing both flip the state: it starts off, so entering turns the ragdoll on.
+void ModeRagdoll::OpenModeAction() { flipRagdoll(); }
+
+void ModeRagdoll::CloseModeAction() { flipRagdoll(); }
+
+void ModeRagdoll::flipRagdoll() {
+    CharacterRagdoll* ragdoll = World::FindObjectOfType<CharacterRagdoll>();
+    if (!ragdoll) return;
+    ragdoll->currentState = !ragdoll->currentState;
+    ragdoll->SetState();
+}
+
+}  // namespace roomie

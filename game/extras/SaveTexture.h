@@ -1,0 +1,28 @@
+#pragma once
+// Writes its texture as a PNG under the data folder's RenderOutput at start-up, under a generated
+// name; nothing from outside chooses the path.
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflector.h"
+
+namespace roomie {
+
+class Texture;
+
+class SaveTexture : public Behaviour {
+    ROOMIE_REFLECT(SaveTexture)
+
+    static constexpr const char* kFolderName = "/RenderOutput";
+    static constexpr const char* kFilePrefix = "/R_";
+    static constexpr int kNameNumbers = 100000;   // names R_0 .. R_99999
+
+    std::shared_ptr<Texture> texture;
+
+    void SaveTexturee();
+
+protected:
+    void Start() override { SaveTexturee(); }
+};
+
+}  // namespace roomie

@@ -1,0 +1,53 @@
+#include "game/room/MainController.h"
+
+#include <string>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/render/Material.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveManager.h"
+#include "game/room/Button3D.h"
+#include "game/room/Mode.h"
+
+namespace roomie {
+
+void MainController::Reflect(Reflector<MainController>& r) {
+    ROOMIE_FIELDS(r, modes, uiPanelRect, mainModeButton, coinsText, disableMaterial, enabledMaterial, blockMaterial,
+                  mainButtons, modeButtons, adaptiveBannerUI, coinsCountForAd);
+    r.method("UpdateCoinsCount", &MainController::UpdateCoinsCount);
+    r.method("BUTTON_ChangeMode", &MainController::BUTTON_ChangeMode);
+    r.method("UpdateButtonsPosition", &MainController::UpdateButtonsPosition);
+}
+
+void MainController::Start() {
+    if (SaveManager::isNewGame()) {
+        SaveManager::coinsCount(kStartingCoins);
+        SaveManager::isNewGame(false);
+    }
+    Time::targetFrameRate(kTargetFrameRate);
+    UpdateCoinsCount();
+    BUTTON_ChangeMode(kMainModeIndex);
+    // The main mode's button shows pushed from the start: no hand, no sound.
+    mainModeButton->SetButtonState(true, true);
+}
+
+void MainController::UpdateCoinsCount() { coinsText->text = std::to_string(SaveManager::coinsCount()); }
+
+void MainController::BUTTON_ChangeMode(int modeIndex) {
+    // List order matters: a mode earlier in the list opens before a later one closes.
+    const int count = static_cast<int>(modes.size());
+    for (int i = 0; i < count; ++i) modes[i]->SetModeActive(i == modeIndex);
+}
+
+void MainController::UpdateButtonsPosition() {
+    const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    Transform& t = *mainButtons;
+    const Vector3 p = t.position();
+    t.position(Vector3(aspect * kButtonsShiftPerAspect, p.y, p.z));
+}
+
+}  // namespace roomie

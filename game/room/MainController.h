@@ -1,0 +1,49 @@
+#pragma once
+// The main scene's controller: starts a new game, shows the coins balance, holds the ordered list of
+// activity modes and switches between them, and carries the materials and button groups the 3D
+// buttons and the shops use.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/reflect/Reflector.h"
+#include "game/core/LocalSingleton.h"
+
+namespace roomie {
+
+class Button3D;
+class Material;
+class Mode;
+class RectTransform;
+class Text;
+class Transform;
+
+class MainController : public LocalSingleton<MainController> {
+    ROOMIE_REFLECT(MainController)
+
+    static constexpr int kStartingCoins = 100;
+    static constexpr int kTargetFrameRate = 60;      // frames per second
+    static constexpr int kMainModeIndex = 1;         // the main mode's place in `modes`
+    static constexpr float kButtonsShiftPerAspect = -2.15f;  // world x of mainButtons per width/height
+
+    std::vector<Ref<Mode>> modes;
+    Ref<RectTransform> uiPanelRect;
+    Ref<Button3D> mainModeButton;
+    Ref<Text> coinsText;
+    std::shared_ptr<Material> disableMaterial;
+    std::shared_ptr<Material> enabledMaterial;
+    std::shared_ptr<Material> blockMaterial;
+    Ref<Transform> mainButtons;
+    Ref<Transform> modeButtons;
+    bool adaptiveBannerUI = false;
+    int coinsCountForAd = 200;
+
+    void UpdateCoinsCount();
+    void BUTTON_ChangeMode(int modeIndex);
+    void UpdateButtonsPosition();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace roomie

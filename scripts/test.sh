@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds roomie and runs every test:
+#   1. build/ (RelWithDebInfo): all CTest labels (units, console scenarios, window tests under
+#      xvfb-run when there is no display)
+#   2. build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer): engine_tests and game_tests
+#   3. ../shared/tools/console_check.py against build/app/roomie, when that checker exists
+# The last line is "N passed, M failed" over all of them; the status is 1 when anything failed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+passed=0
+failed=0
+
+say() { echo "test.sh: $*"; }
+count() { passed=$((passed + $1)); failed=$((failed + $2)); }
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+  exit $?
+}
+
+build() {  # build DIR TARGET... -- CMAKE_ARGS...
+  local dir=$1; shift
+  local targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do targets+=(--target "$1"); shift; done
+  shift
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" && cmake --build "$dir" -j "$jobs" "${targets[@]}"
+}
+
+# ctest's own summary: "97% tests passed, 1 tests failed out of 40".
+run_ctest() {
+  local log runner=()
+  log=$(mktemp)
+  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    runner=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  fi
+  "${runner[@]}" ctest --test-dir build --output-on-failure -j "$jobs" 2>&1 | tee "$log"
+  local rc=${PIPESTATUS[0]}
+  local summary total bad
+  summary=$(grep -E "tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -n 1)
+  rm -f "$log"
+  if [ -z "$summary" ]; then
+    say "ctest gave no summary (status $rc)"
+    count 0 1
+    return
+  fi
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")
+  bad=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+  count $((total - bad)) "$bad"
+}
+
+# A GoogleTest program: "[==========] 37 tests from 9 test suites ran." and "[  PASSED  ] 36 tests."
+run_gtest() {
+  local exe=$1 log
+  log=$(mktemp)
+  "$exe" 2>&1 | tee "$log"
+  local rc=${PIPESTATUS[0]}
+  local total ok
+  total=$(grep -E '^\[==========\] [0-9]+ tests? from .* ran' "$log" | tail -n 1 | sed -E 's/^\[==========\] ([0-9]+).*/\1/')
+  ok=$(grep -E '^\[  PASSED  \] [0-9]+' "$log" | tail -n 1 | sed -E 's/^\[  PASSED  \] ([0-9]+).*/\1/')
+  rm -f "$log"
+  if [ -z "$total" ]; then
+    say "$exe stopped before its summary (status $rc)"
+    count 0 1
+    return
+  fi
+  ok=${ok:-0}
+  count "$ok" $((total - ok))
+  if [ "$rc" -ne 0 ] && [ "$ok" -eq "$total" ]; then
+    say "$exe passed its tests but exited with status $rc (a leak or sanitizer report)"
+    count 0 1
+  fi
+}
+
+# The console checker's last line: "32 passed, 0 failed".
+run_console_check() {
+  local checker=$1 log
+  log=$(mktemp)
+  python3 "$checker" build/app/roomie 2>&1 | tee "$log"
+  local summary
+  summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1)
+  rm -f "$log"
+  if [ -z "$summary" ]; then
+    say "console_check.py gave no summary"
+    count 0 1
+    return
+  fi
+  count "$(cut -d' ' -f1 <<<"$summary")" "$(cut -d' ' -f3 <<<"$summary")"
+}
+
+scripts/setup.sh || { say "setup failed"; count 0 1; finish; }
+
+say "building build/"
+if build build -- ; then
+  run_ctest
+else
+  say "the build in build/ failed"
+  count 0 1
+fi
+
+say "building build-asan/ with the sanitizers"
+if build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF; then
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  for t in engine_tests game_tests; do
+    if [ -x "build-asan/tests/$t" ]; then run_gtest "build-asan/tests/$t"; fi
+  done
+else
+  say "the sanitizer build in build-asan/ failed"
+  count 0 1
+fi
+
+checker=../shared/tools/console_check.py
+if [ -f "$checker" ]; then
+  if [ -x build/app/roomie ]; then
+    say "console check"
+    run_console_check "$checker"
+  else
+    say "no build/app/roomie for the console check"
+    count 0 1
+  fi
+fi
+
+finish

@@ -1,0 +1,147 @@
+// What the renderer is asked to draw, built headless: material slots, culling, sorting, blob
+// shadows, and how few draw calls a full menu costs.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "tests/engine/WorldFixture.h"
+
+namespace roomie::testing {
+namespace {
+
+class RenderFrameTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        world->screen().width = 1080;
+        world->screen().height = 2340;
+        world->AddSystem(std::make_unique<UISystem>());
+        render = world->AddSystem(std::make_unique<RenderSystem>());
+        SceneObject* cam = SceneObject::Create("Camera");
+        cam->transform().position({0, 0, -10});
+        cam->AddComponent<Camera>();
+        Step();  // the UI finds the renderer
+    }
+    MeshRenderer* Mesh(Vector3 at, std::vector<std::shared_ptr<Material>> materials) {
+        SceneObject* o = SceneObject::Create("Mesh");
+        o->transform().position(at);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->materials = std::move(materials);
+        return r;
+    }
+    static std::shared_ptr<Material> Mat(bool transparent) {
+        auto m = std::make_shared<Material>();
+        m->transparent = transparent;
+        return m;
+    }
+    const CameraPass& Pass() { return render->BuildFrame().cameras[0]; }
+    RenderSystem* render = nullptr;
+};
+
+TEST_F(RenderFrameTest, EachMaterialSlotDrawsLayeredOverTheLastSubmesh) {
+    auto white = Mat(false), eyes = Mat(true);
+    Mesh({0, 0, 0}, {white, eyes})->mesh = MeshShape::Quad;
+    const CameraPass& pass = Pass();
+    ASSERT_EQ(pass.opaque.size(), 1u);
+    ASSERT_EQ(pass.transparent.size(), 1u);
+    EXPECT_EQ(pass.opaque[0].material, white.get());
+    EXPECT_EQ(pass.transparent[0].material, eyes.get());
+    EXPECT_EQ(pass.transparent[0].submesh.indexCount, pass.opaque[0].submesh.indexCount);
+}
+
+TEST_F(RenderFrameTest, TransparentMeshesSortFarToNearAndHiddenOnesAreCulled) {
+    auto a = Mat(true), b = Mat(true);
+    Mesh({0, 0, 2}, {a});
+    Mesh({0, 0, 8}, {b});
+    Mesh({0, 0, -30}, {Mat(false)});   // behind the camera
+    Mesh({500, 0, 5}, {Mat(false)});   // far off to the side
+    const CameraPass& pass = Pass();
+    ASSERT_EQ(pass.transparent.size(), 2u);
+    EXPECT_EQ(pass.transparent[0].material, b.get());
+    EXPECT_EQ(pass.opaque.size(), 0u);
+}
+
+TEST_F(RenderFrameTest, ShadowCastersGetABlobOnTheFloor) {
+    MeshRenderer* r = Mesh({1, 0.5f, 0}, {Mat(false)});
+    r->mesh = MeshShape::Sphere;
+    EXPECT_EQ(Pass().shadows.quadCount(), 0);
+    r->castShadow = true;
+    const CameraPass& pass = Pass();
+    ASSERT_EQ(pass.shadows.quadCount(), 1);
+    for (const QuadVertex& v : pass.shadows.vertices()) EXPECT_NEAR(v.position.y, 0, 0.01f);
+    r->transform().position({1, 50, 0});  // high above: no shadow
+    EXPECT_EQ(Pass().shadows.quadCount(), 0);
+}
+
+TEST_F(RenderFrameTest, SpritesDrawBySortingOrderThenFarToNear) {
+    auto tex = std::make_shared<Texture>(8, 8);
+    auto make = [&](const char* name, int order, float z, Color c) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform().position({0, 0, z});
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = Sprite::Create(tex);
+        s->sortingOrder = order;
+        s->color = c;
+    };
+    make("front, order 1", 1, 0, {1, 0, 0, 1});
+    make("near, order 0", 0, 0, {0, 1, 0, 1});
+    make("far, order 0", 0, 5, {0, 0, 1, 1});
+    const auto& v = Pass().sprites.vertices();
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[0].color[2], 255);  // far blue first
+    EXPECT_EQ(v[4].color[1], 255);  // then near green
+    EXPECT_EQ(v[8].color[0], 255);  // order 1 last
+    EXPECT_EQ(Pass().sprites.batches().size(), 1u);  // one atlas page
+}
+
+TEST_F(RenderFrameTest, AFullMenuCostsFewDrawCalls) {
+    // Sixty elements: panels, icons of different pictures, plain colours and labels with outlines.
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    std::vector<std::shared_ptr<Sprite>> icons;
+    for (int i = 0; i < 6; ++i) icons.push_back(Sprite::Create(std::make_shared<Texture>(64, 64, Color(i / 6.0f, 1, 1, 1))));
+    for (int i = 0; i < 20; ++i) {
+        SceneObject* row = SceneObject::Create("Row", canvas);
+        auto* rt = row->AddComponent<RectTransform>();
+        rt->anchorMin = rt->anchorMax = {0.5f, 0};
+        rt->offsetMin = {-400, 100.0f * i};
+        rt->offsetMax = {400, 100.0f * i + 90};
+        row->AddComponent<Image>()->color = {0.3f, 0.6f, 0.9f, 1};
+        SceneObject* icon = SceneObject::Create("Icon", row);
+        icon->AddComponent<RectTransform>();
+        icon->AddComponent<Image>()->sprite = icons[i % icons.size()];
+        SceneObject* label = SceneObject::Create("Label", row);
+        label->AddComponent<RectTransform>();
+        Text* t = label->AddComponent<Text>();
+        t->text = "Ряд " + std::to_string(i);
+        t->outline = true;
+    }
+    const FrameData& frame = render->BuildFrame();
+    EXPECT_EQ(frame.overlay.quadCount() > 60, true);
+    EXPECT_LE(static_cast<int>(frame.overlay.batches().size()), 2);
+    EXPECT_LE(render->stats().drawCalls, 2);
+}
+
+TEST_F(RenderFrameTest, LargePicturesDrawFromTheirOwnTexture) {
+    auto big = std::make_shared<Texture>(TextureAtlas::kMaxSide * 2, 16);
+    EXPECT_FALSE(TextureAtlas::Shared().Place(*big).has_value());
+    auto small = std::make_shared<Texture>(32, 32);
+    const auto region = TextureAtlas::Shared().Place(*small);
+    ASSERT_TRUE(region.has_value());
+    EXPECT_NEAR(region->uv.width, 32.0f / TextureAtlas::kPageSize, 1e-6f);
+    // Painting it again re-copies it into the same place.
+    small->SetPixel(0, 0, {1, 0, 0, 1});
+    EXPECT_EQ(TextureAtlas::Shared().Place(*small)->uv, region->uv);
+}
+
+}  // namespace
+}  // namespace roomie::testing
