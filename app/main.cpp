@@ -65,6 +65,7 @@ bool openWindow(Engine& engine, const CommandLineOptions& o, std::string& error)
 
 int play(const CommandLineOptions& o) {
     Engine engine(o.engine);
+    if (!engine.setupError().empty()) return badFlag(engine.setupError());
     std::string error;
     if (!o.engine.headless && !openWindow(engine, o, error)) {
         std::fprintf(stderr, "roomie: cannot open a window (%s); --headless runs without one\n", error.c_str());

@@ -16,7 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -32,8 +32,8 @@ public:
     bool Open(bool window, int msaaSamples, std::string& error) {
         RegisterAllTypes();
         world_ = std::make_unique<World>();
-        world_->AddSystem(std::make_unique<UISystem>());
-        render_ = world_->AddSystem(std::make_unique<RenderSystem>());
+        AddUiSystems(*world_);
+        render_ = world_->GetSystem<RenderSystem>();
         if (window) {
             WindowOptions o;
             o.vsync = false;

@@ -25,7 +25,11 @@ build() {  # build DIR TARGET... -- CMAKE_ARGS...
   local targets=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do targets+=(--target "$1"); shift; done
   shift
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" && cmake --build "$dir" -j "$jobs" "${targets[@]}"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+  # Keep going past a broken target so the tests of everything else still run.
+  local keep=()
+  [ -f "$dir/Makefile" ] && keep=(-- -k)
+  cmake --build "$dir" -j "$jobs" "${targets[@]}" "${keep[@]}"
 }
 
 # ctest's own summary: "97% tests passed, 1 tests failed out of 40".
@@ -92,24 +96,22 @@ run_console_check() {
 scripts/setup.sh || { say "setup failed"; count 0 1; finish; }
 
 say "building build/"
-if build build -- ; then
-  run_ctest
-else
-  say "the build in build/ failed"
+if ! build build -- ; then
+  say "the build in build/ failed; testing what was built"
   count 0 1
 fi
+[ -f build/CTestTestfile.cmake ] && run_ctest
 
 say "building build-asan/ with the sanitizers"
-if build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF; then
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-  for t in engine_tests game_tests; do
-    if [ -x "build-asan/tests/$t" ]; then run_gtest "build-asan/tests/$t"; fi
-  done
-else
-  say "the sanitizer build in build-asan/ failed"
+if ! build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF; then
+  say "the sanitizer build in build-asan/ failed; testing what was built"
   count 0 1
 fi
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+for t in engine_tests game_tests; do
+  if [ -x "build-asan/tests/$t" ]; then run_gtest "build-asan/tests/$t"; fi
+done
 
 checker=../shared/tools/console_check.py
 if [ -f "$checker" ]; then

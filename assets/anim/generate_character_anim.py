@@ -22,8 +22,8 @@ REST = {
     "Body/Torso": ((0, 0, 0), (0, 0, 0), None),
     "Body/Torso/TorsoMesh": None,  # scale only, for breathing
     "Body/Torso/Head": ((0, 0.62, 0), (0, 0, 0), None),
-    "Body/Torso/ArmL": ((0.36, 0.50, 0), (0, 0, 12), None),
-    "Body/Torso/ArmR": ((-0.36, 0.50, 0), (0, 0, -12), None),
+    "Body/Torso/ArmL": ((0.31, 0.47, 0), (0, 0, 12), None),
+    "Body/Torso/ArmR": ((-0.31, 0.47, 0), (0, 0, -12), None),
     "Body/Torso/ArmL/HandL": ((0, -0.36, 0), (0, 0, 0), None),
     "Body/Torso/ArmR/HandR": ((0, -0.36, 0), (0, 0, 0), None),
     "Body/LegL": ((0.16, 0, 0), (0, 0, 0), None),

@@ -82,6 +82,11 @@ void AudioSource::Stop() {
     oneShots_.clear();
 }
 
+void AudioSource::EndMainVoice() {
+    if (main_) release(*main_);
+    main_.reset();
+}
+
 bool AudioSource::isPlaying() const {
     if (main_ && !main_->paused) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(), [](const AudioVoice& v) { return !v.paused; });

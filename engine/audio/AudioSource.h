@@ -71,6 +71,8 @@ class AudioSource : public Behaviour {
     AudioVoice* mainVoice() { return main_.get(); }
     std::vector<AudioVoice>& oneShots() { return oneShots_; }
     bool hasVoices() const { return main_ || !oneShots_.empty(); }
+    // Ends the clip's own voice (it played out, or the clip was swapped), leaving one-shots be.
+    void EndMainVoice();
     float playbackRate() const;  // clamped pitch
 
 protected:

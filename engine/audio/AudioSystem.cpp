@@ -76,7 +76,7 @@ void AudioSystem::advance(AudioSource& source, double seconds) {
         v.frame = std::fmod(v.frame, frames);
         return true;
     };
-    if (AudioVoice* main = source.mainVoice(); main && !step(*main, source.loop)) source.Stop();
+    if (AudioVoice* main = source.mainVoice(); main && !step(*main, source.loop)) source.EndMainVoice();
     auto& shots = source.oneShots();
     for (auto it = shots.begin(); it != shots.end();) {
         if (step(*it, false)) {
@@ -111,12 +111,12 @@ void AudioSystem::sync(AudioSource& source, const AudioListener* listener) {
     if (AudioVoice* main = source.mainVoice()) {
         // A new clip put on a playing source ends the old one, as a player would.
         if (main->clip != source.clip) {
-            source.Stop();
-            return;
+            source.EndMainVoice();
+        } else {
+            state.loop = source.loop;
+            state.gain = gain;
+            syncVoice(*main, state);
         }
-        state.loop = source.loop;
-        state.gain = gain;
-        syncVoice(*main, state);
     }
     state.loop = false;
     for (AudioVoice& v : source.oneShots()) {

@@ -3,7 +3,6 @@
 // "argument" that names the argument, so a wrong value never reaches the game.
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"

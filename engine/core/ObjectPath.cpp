@@ -19,7 +19,9 @@ Segment parse(const std::string& s) {
             const std::string digits = s.substr(open + 1, s.size() - open - 2);
             bool allDigits = true;
             for (char c : digits) allDigits = allDigits && std::isdigit(static_cast<unsigned char>(c));
-            if (allDigits) return {s.substr(0, open), std::stoi(digits)};
+            constexpr std::size_t kMaxIndexDigits = 6;  // more siblings than this never share a name
+            if (allDigits && digits.size() <= kMaxIndexDigits) return {s.substr(0, open), std::stoi(digits)};
+            if (allDigits) return {s.substr(0, open), -1};  // an index no sibling has
         }
     }
     return {s, 0};

@@ -98,25 +98,19 @@ void World::runFixedSteps() {
 void World::runStarts() {
     for (int pass = 0; pass < kMaxStartPasses && !pendingStart_.empty(); ++pass) {
         std::vector<Ref<Behaviour>> batch;
-        std::vector<Behaviour*> waiting;
-        for (Behaviour* b : pendingStart_) batch.emplace_back(b);
-        pendingStart_.clear();
+        batch.swap(pendingStart_);
         bool startedAny = false;
         for (auto& ref : batch) {
             Behaviour* b = ref.get();
             if (!b || b->destroyed_ || b->started_) continue;
             if (!b->on_) {
-                waiting.push_back(b);
+                pendingStart_.push_back(ref);  // waits until it is enabled
                 continue;
             }
             b->started_ = true;
             startedAny = true;
             b->Start();
         }
-        for (auto& ref : batch)
-            if (Behaviour* b = ref.get(); b && !b->started_ && !b->destroyed_ && !b->on_)
-                if (std::find(pendingStart_.begin(), pendingStart_.end(), b) == pendingStart_.end())
-                    pendingStart_.push_back(b);
         if (!startedAny) break;
     }
 }
@@ -151,7 +145,7 @@ void World::endOfFrame() {
 void World::RegisterAwake(Behaviour& b) {
     b.listIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&b);
-    pendingStart_.push_back(&b);
+    pendingStart_.emplace_back(&b);
 }
 
 void World::NotifyDisabled(Behaviour& b) {

@@ -117,7 +117,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::unique_ptr<SceneObject> templates_;
     std::vector<Behaviour*> behaviours_;   // awoken behaviours; null where one was destroyed
-    std::vector<Behaviour*> pendingStart_;
+    std::vector<Ref<Behaviour>> pendingStart_;  // woken, not yet started
     std::vector<PendingDestroy> pendingDestroys_;
     bool compactNeeded_ = false;
     TimeState time_;

@@ -9,7 +9,7 @@
 namespace roomie {
 namespace {
 
-constexpr int kSolverIterations = 20;  // sequential impulse passes per step; ragdolls hold together at 10
+constexpr int kSolverIterations = 10;  // sequential impulse passes per step; ragdolls hold together at 10
 
 int partOf(const btCollisionWorld::LocalRayResult& r) {
     // A compound shape reports its part as the "triangle index" of the local shape info.

@@ -40,6 +40,20 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g) {
     return nullptr;
 }
 
+// Where `t`'s object sits in `ancestor`'s unscaled frame, from local values only: a moving body must
+// not see its parts shift by rounding and rebuild them.
+Pose poseUnder(const Transform& t, const SceneObject& ancestor) {
+    Matrix4 m(1.0f);
+    Quaternion r(1, 0, 0, 0);
+    const Transform* x = &t;
+    for (; x && &x->object() != &ancestor; x = x->parent()) {
+        m = x->localMatrix() * m;
+        r = x->localRotation() * r;
+    }
+    const Vector3 scale = x ? x->lossyScale() : Vector3(1);
+    return {scale * Vector3(m[3]), r};
+}
+
 }  // namespace
 
 ColliderShape::ColliderShape(Collider& collider) : collider_(&collider) {}
@@ -77,10 +91,8 @@ bool ColliderShape::Refresh() {
     const ColliderGeometry g = collider_->geometry(scale);
     const Vector3 offset = collider_->center * scale;
     Pose local{offset, Quaternion(1, 0, 0, 0)};
-    if (inCompound() && &body_->rigidBody().object() != &collider_->object()) {
-        const Pose relative = Compose(Inverse(WorldPose(body_->rigidBody().transform())), WorldPose(t));
-        local = Compose(relative, local);
-    }
+    if (inCompound() && &body_->rigidBody().object() != &collider_->object())
+        local = Compose(poseUnder(t, body_->rigidBody().object()), local);
     const bool changed = !(g == geometry_) || offset != offset_ || !(local == local_);
     geometry_ = g;
     offset_ = offset;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kMinAxisLength = 1e-6f;  // shorter axes fall back to the default
 constexpr int kJointIterations = 20;     // solver passes for joints; chains of limbs stretch with fewer
+constexpr float kJointErp = 0.5f;        // share of a joint's drift corrected per step; 0.2 lets limbs part under load
 
 Vector3 unitOr(Vector3 v, Vector3 fallback) {
     const float len = glm::length(v);
@@ -75,11 +76,13 @@ std::unique_ptr<btTypedConstraint> JointLink::makeConstraint(BodyState& a, BodyS
     if (auto* h = dynamic_cast<const HingeJoint*>(joint_)) {
         auto hinge = std::make_unique<btHingeConstraint>(ra, rb, fa, fb);
         if (h->useLimits) hinge->setLimit(h->minLimit * math::kDeg2Rad, h->maxLimit * math::kDeg2Rad);
+        hinge->setParam(BT_CONSTRAINT_ERP, kJointErp);
         return hinge;
     }
     if (auto* c = dynamic_cast<const ConeTwistJoint*>(joint_)) {
         auto cone = std::make_unique<btConeTwistConstraint>(ra, rb, fa, fb);
         cone->setLimit(c->swing1Limit * math::kDeg2Rad, c->swing2Limit * math::kDeg2Rad, c->twistLimit * math::kDeg2Rad);
+        for (int axis = 0; axis < 3; ++axis) cone->setParam(BT_CONSTRAINT_ERP, kJointErp, axis);
         return cone;
     }
     return std::make_unique<btFixedConstraint>(ra, rb, fa, fb);

@@ -32,6 +32,8 @@ public:
     void Destroy(BulletScene& scene);
     // World distance between the anchor as each side places it.
     float Stretch() const;
+    bool warned() const { return warned_; }
+    void warned(bool w) { warned_ = w; }
 
 private:
     struct Key {
@@ -51,6 +53,7 @@ private:
     BodyState* a_ = nullptr;
     BodyState* b_ = nullptr;
     bool framesKnown_ = false;
+    bool warned_ = false;  // about a missing body, once
     Key key_;
     Pose frameA_;  // in A's object frame
     Pose frameB_;  // in B's object frame, or the world when the joint holds to the world

@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BodyState.h"
 #include "engine/physics/BulletScene.h"
@@ -134,6 +135,10 @@ void PhysicsWorld::Impl::rebuildJoints() {
     for (auto& link : joints) {
         Joint& j = link->joint();
         RigidBody* own = j.GetComponent<RigidBody>();
+        if (!own && !link->warned()) {
+            Log::Warning("the joint on '" + j.object().path() + "' holds nothing: its object has no rigid body");
+            link->warned(true);
+        }
         BodyState* a = own ? own->state_ : nullptr;
         RigidBody* other = j.connectedBody.get();
         BodyState* b = other ? other->state_ : nullptr;

@@ -39,6 +39,21 @@ Vector2 rotate(Vector2 v, float angle) {
 
 b2Vec2 toBox2D(Vector2 v) { return {v.x, v.y}; }
 
+// Where `t`'s object sits in `ancestor`'s unscaled frame, from local values only, so a moving body
+// does not see its parts shift by rounding and rebuild them.
+Pose2 poseUnder(const Transform& t, const SceneObject& ancestor) {
+    Matrix4 m(1.0f);
+    Quaternion r(1, 0, 0, 0);
+    const Transform* x = &t;
+    for (; x && &x->object() != &ancestor; x = x->parent()) {
+        m = x->localMatrix() * m;
+        r = x->localRotation() * r;
+    }
+    const Vector3 scale = x ? x->lossyScale() : Vector3(1);
+    const Vector3 axis = r * Vector3(1, 0, 0);
+    return {{scale.x * m[3].x, scale.y * m[3].y}, std::atan2(axis.y, axis.x)};
+}
+
 int depthOf(const SceneObject& o) {
     int d = 0;
     for (const SceneObject* p = o.parent(); p; p = p->parent()) ++d;
@@ -168,10 +183,9 @@ Physics2DWorld::Impl::Shape Physics2DWorld::Impl::shapeOf(const Part& p) const {
     s.trigger = c.isTrigger;
     if (p.owner && &p.owner->rb->object() != &c.object()) {
         // A collider on a child of the body: placed in the body's frame.
-        const Pose2 body = poseOf(p.owner->rb->transform());
-        const Pose2 self = poseOf(c.transform());
-        s.angle = self.angle - body.angle;
-        s.centre = rotate(self.position - body.position, -body.angle) + rotate(s.centre, s.angle);
+        const Pose2 under = poseUnder(c.transform(), p.owner->rb->object());
+        s.angle = under.angle;
+        s.centre = under.position + rotate(s.centre, s.angle);
     }
     return s;
 }

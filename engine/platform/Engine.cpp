@@ -5,12 +5,15 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/audio/AudioSystems.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystems.h"
 #include "engine/platform/PrefsCommitSystem.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -33,7 +36,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), store_(std::ma
     world_->random().Seed(config_.seed);
     const Vector2 headless(EngineConfig::kHeadlessWidth, EngineConfig::kHeadlessHeight);
     applyScreen(config_.screen.value_or(headless));
-    world_->AddSystem(std::make_unique<PrefsCommitSystem>(*store_));
+    addSystems();
 
     SceneLoaderFn loader = config_.sceneLoader ? config_.sceneLoader : SceneLoaderFn(&SceneLoader::Load);
     world_->SetSceneLoader([this, loader](const std::string& name, SceneObject& staging, std::string& error) {
@@ -50,6 +53,20 @@ Engine::~Engine() {
     platform_.reset();
     Prefs::Install(nullptr);
     store_.reset();        // commits what the teardown wrote, then closes
+}
+
+void Engine::addSystems() {
+    // After the world's own (input first): the UI decides pointer capture before colliders hear
+    // the pointer, then physics, sound, and last the commit that closes every frame.
+    AddUiSystems(*world_);
+    AddPhysicsSystems(*world_);
+    AddAudioSystem(*world_, config_.headless ? AudioBackendKind::Silent : AudioBackendKind::OpenAL);
+    MicrophoneKind mic = MicrophoneKind::Device;
+    if (!config_.micFile.empty()) mic = MicrophoneKind::WavFile;
+    else if (config_.noMic || config_.headless) mic = MicrophoneKind::None;
+    if (!AddMicrophoneSystem(*world_, mic, config_.micFile, setupError_))
+        setupError_ = "--mic: " + setupError_;
+    world_->AddSystem(std::make_unique<PrefsCommitSystem>(*store_));
 }
 
 InputSystem& Engine::input() { return *world_->GetSystem<InputSystem>(); }

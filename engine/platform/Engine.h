@@ -1,5 +1,6 @@
 #pragma once
-// The composition root: builds the world from an EngineConfig (screen, safe area, seed), opens the
+// The composition root: builds the world from an EngineConfig (screen, safe area, seed) with the
+// engine's systems (UI, physics, sound, microphone), opens the
 // stored preferences in the data folder and commits them every frame and on quit, installs the
 // scene loader, registers every type, and drives frames either from a loop (Run) or one at a time
 // (Step, for the console and replays). A window backend plugs in through SetPlatform; without one
@@ -51,11 +52,16 @@ public:
     const EngineConfig& config() const { return config_; }
     float frameTime() const { return config_.frameTime; }
 
+    // Why a device the config asked for could not be had (a --mic file that cannot be read);
+    // empty when all is well. The app treats it as a bad flag.
+    const std::string& setupError() const { return setupError_; }
+
     // The outcome of the latest scene load the world attempted: empty after a success.
     const std::string& lastSceneError() const { return lastSceneError_; }
     long long sceneLoadAttempts() const { return sceneLoadAttempts_; }
 
 private:
+    void addSystems();
     void applyScreen(Vector2 size);
     PlatformState pump();
     void runFrame(float seconds);
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Recorder> recorder_;
+    std::string setupError_;
     std::string lastSceneError_;
     long long sceneLoadAttempts_ = 0;
     bool paused_ = false;

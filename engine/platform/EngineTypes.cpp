@@ -5,6 +5,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -51,6 +60,18 @@ void RegisterEngineTypes() {
     AudioClip::RegisterLoader();
     TypeRegistry::Register<AudioSource>();
     TypeRegistry::Register<AudioListener>();
+    // Physics, 3D and 2D; the bases too, so references to any collider read by name.
+    TypeRegistry::Register<Collider>();
+    TypeRegistry::Register<Collider2D>();
+    TypeRegistry::Register<RigidBody>();
+    TypeRegistry::Register<BoxCollider>();
+    TypeRegistry::Register<SphereCollider>();
+    TypeRegistry::Register<CapsuleCollider>();
+    TypeRegistry::Register<HingeJoint>();
+    TypeRegistry::Register<ConeTwistJoint>();
+    TypeRegistry::Register<FixedJoint>();
+    TypeRegistry::Register<Rigidbody2D>();
+    TypeRegistry::Register<BoxCollider2D>();
 }
 
 }  // namespace roomie

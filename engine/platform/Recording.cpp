@@ -8,7 +8,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kMaxFrameSeconds = 10.0f;          // a longer frame in a recording is damage
+constexpr float kMaxRecordedFrameSeconds = 10.0f;          // a longer frame in a recording is damage
 constexpr long long kMaxFrames = 1000000000LL;     // frames; about six months at 60 per second
 
 bool positive(const Json& j) { return j.is_number() && std::isfinite(j.get<double>()) && j.get<double>() > 0; }
@@ -78,7 +78,7 @@ bool readEntry(const Json& j, Recording& r, long long& lastFrame, std::string& e
     }
     lastFrame = frame;
     if (j.contains("dt")) {
-        if (!positive(j["dt"]) || j["dt"].get<double>() > kMaxFrameSeconds) {
+        if (!positive(j["dt"]) || j["dt"].get<double>() > kMaxRecordedFrameSeconds) {
             error = "dt must be a positive number of seconds";
             return false;
         }

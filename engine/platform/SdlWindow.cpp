@@ -11,7 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -73,10 +73,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     o.msaaSamples = options.msaaSamples;
     auto backend = GlesBackend::Create(std::move(o), error);
     if (!backend) return nullptr;
-    if (!world.GetSystem<UISystem>()) world.AddSystem(std::make_unique<UISystem>());
-    RenderSystem* render = world.GetSystem<RenderSystem>();
-    if (!render) render = world.AddSystem(std::make_unique<RenderSystem>());
-    render->SetBackend(std::move(backend));
+    AddUiSystems(world);
+    world.GetSystem<RenderSystem>()->SetBackend(std::move(backend));
     return w;
 }
 

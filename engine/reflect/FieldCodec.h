@@ -98,7 +98,10 @@ struct FieldCodec<int> {
     static Json ToJson(const int& v) { return v; }
     static void FromJson(const Json& j, int& v, const RefResolver&) {
         if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-            v = static_cast<int>(j.get<double>());
+            const double d = j.get<double>();
+            if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+                throw ReflectError("the number " + j.dump() + " does not fit a 32-bit integer");
+            v = static_cast<int>(d);
             return;
         }
         if (!j.is_number_integer()) throw ReflectError("expected a whole number, got " + j.dump());

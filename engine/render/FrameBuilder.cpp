@@ -151,6 +151,50 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) const {
     // Layered slots of one renderer keep their order: the sort is stable and they share a depth.
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                      [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+    batchMeshes(pass);
+}
+
+namespace {
+
+MeshInstance instanceOf(const Matrix4& model) {
+    MeshInstance i;
+    i.model = model;
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(model)));
+    for (int c = 0; c < 3; ++c) i.normal[c] = Vector4(n[c], 0);
+    return i;
+}
+
+}  // namespace
+
+void FrameBuilder::batchMeshes(CameraPass& pass) {
+    pass.opaqueBatches.clear();
+    pass.transparentBatches.clear();
+    pass.instances.clear();
+    auto same = [](const MeshBatch& b, const MeshDraw& d) {
+        return b.mesh == d.mesh && b.material == d.material && b.mirrored == d.mirrored &&
+               b.submesh.firstIndex == d.submesh.firstIndex && b.submesh.indexCount == d.submesh.indexCount;
+    };
+    // Opaque: each draw joins the first group of its kind; groups keep near-to-far order inside.
+    std::vector<std::vector<const Matrix4*>> members;
+    for (const MeshDraw& d : pass.opaque) {
+        std::size_t g = 0;
+        while (g < pass.opaqueBatches.size() && !same(pass.opaqueBatches[g], d)) ++g;
+        if (g == pass.opaqueBatches.size()) {
+            pass.opaqueBatches.push_back({d.mesh, d.submesh, d.material, d.mirrored, 0, 0});
+            members.emplace_back();
+        }
+        members[g].push_back(&d.model);
+    }
+    for (std::size_t g = 0; g < members.size(); ++g) {
+        pass.opaqueBatches[g].firstInstance = static_cast<int>(pass.instances.size());
+        pass.opaqueBatches[g].instanceCount = static_cast<int>(members[g].size());
+        for (const Matrix4* m : members[g]) pass.instances.push_back(instanceOf(*m));
+    }
+    for (const MeshDraw& d : pass.transparent) {
+        pass.transparentBatches.push_back(
+            {d.mesh, d.submesh, d.material, d.mirrored, static_cast<int>(pass.instances.size()), 1});
+        pass.instances.push_back(instanceOf(d.model));
+    }
 }
 
 void FrameBuilder::addShadows(CameraPass& pass) const {

@@ -35,6 +35,7 @@ private:
     void addLights(FrameData& out) const;
     void buildCamera(const Camera& camera, const FrameData& frame, CameraPass& pass);
     void addMeshes(const Matrix4& viewProj, CameraPass& pass) const;
+    static void batchMeshes(CameraPass& pass);
     void addShadows(CameraPass& pass) const;
     void addSprites(const Camera& camera, CameraPass& pass);
     static void emitSprite(const SpriteRenderer& s, QuadBatcher& out);

@@ -6,7 +6,7 @@ int FrameData::drawCalls() const {
     int n = static_cast<int>(overlay.batches().size());
     for (int i = 0; i < cameraCount; ++i) {
         const CameraPass& c = cameras[i];
-        n += static_cast<int>(c.opaque.size() + c.transparent.size() + c.shadows.batches().size() +
+        n += static_cast<int>(c.opaqueBatches.size() + c.transparentBatches.size() + c.shadows.batches().size() +
                               c.sprites.batches().size());
     }
     return n;

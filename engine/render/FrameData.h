@@ -20,6 +20,23 @@ struct MeshDraw {
     float depth = 0;        // distance from the camera, for sorting
 };
 
+// What each instance of a batch hands the vertex shader: its model matrix and the matrix for its
+// normals (inverse transpose, columns padded to four floats), worked out once on the CPU.
+struct MeshInstance {
+    Matrix4 model{1.0f};
+    Vector4 normal[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+};
+
+// Draws of one mesh, submesh and material sharing one instanced draw call.
+struct MeshBatch {
+    const Mesh* mesh = nullptr;
+    Submesh submesh;
+    const Material* material = nullptr;
+    bool mirrored = false;
+    int firstInstance = 0;   // into CameraPass::instances
+    int instanceCount = 0;
+};
+
 struct LightData {
     int type = 0;            // LightType
     Vector3 position{0, 0, 0};
@@ -35,8 +52,13 @@ struct CameraPass {
     Color background{0, 0, 0, 1};
     Matrix4 view{1.0f}, projection{1.0f};
     Vector3 position{0, 0, 0};
-    std::vector<MeshDraw> opaque;
-    std::vector<MeshDraw> transparent;  // back to front
+    std::vector<MeshDraw> opaque;        // near to far
+    std::vector<MeshDraw> transparent;   // back to front
+    // What is drawn: opaque draws grouped by mesh and material (groups in order of their nearest
+    // member), then each transparent draw alone, in order.
+    std::vector<MeshBatch> opaqueBatches;
+    std::vector<MeshBatch> transparentBatches;
+    std::vector<MeshInstance> instances; // of every batch, in batch order
     QuadBatcher shadows;
     QuadBatcher sprites;                // sprites and world text, in drawing order
 };

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kMaxMipLevel = 3;     // atlas pages: deeper mips would blend neighbouring pictures
 constexpr int kInitialQuads = 4096; // index buffer grows past this when needed
+constexpr GLuint kModelAttribute = 3;   // first of the four columns of the per-instance model matrix
+constexpr GLuint kNormalAttribute = 7;  // first of the three columns of the per-instance normal matrix
+constexpr GLuint kInstanceAttributes = 7;
 int gLiveBackends = 0;
 unsigned gGeneration = 0;
 
@@ -29,6 +32,7 @@ bool ownedByLiveContext(const GpuResource& r) { return GlesBackend::ContextAlive
 struct GlTexture : GpuResource {
     GLuint id = 0;
     int width = 0, height = 0;
+    int sampling = -1;  // the texture's wrap, filter and mipmaps as last applied
     ~GlTexture() override {
         if (id && ownedByLiveContext(*this)) glDeleteTextures(1, &id);
     }
@@ -43,6 +47,10 @@ struct GlMesh : GpuResource {
         if (ibo) glDeleteBuffers(1, &ibo);
     }
 };
+
+int samplingKey(const Texture& t) {
+    return static_cast<int>(t.wrapMode) | static_cast<int>(t.filterMode) << 2 | (t.mipmaps ? 1 : 0) << 4;
+}
 
 void applySampling(const Texture& t) {
     const GLint wrap = t.wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -79,6 +87,7 @@ GlesBackend::~GlesBackend() {
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);
     if (quadVbo_) glDeleteBuffers(1, &quadVbo_);
     if (quadIbo_) glDeleteBuffers(1, &quadIbo_);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     --gLiveBackends;
 }
 
@@ -86,7 +95,7 @@ bool GlesBackend::init(std::string& error) {
     if (!meshProgram_.Build(gles::kMeshVertex, gles::kMeshFragment, error)) return false;
     if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error)) return false;
     GlesProgram& m = meshProgram_;
-    mu_ = {m.Uniform("uModel"), m.Uniform("uViewProj"), m.Uniform("uNormalMatrix"), m.Uniform("uUvTransform"),
+    mu_ = {m.Uniform("uViewProj"), m.Uniform("uUvTransform"),
            m.Uniform("uColor"), m.Uniform("uEmission"), m.Uniform("uLit"), m.Uniform("uAmbientSky"),
            m.Uniform("uAmbientGround"), m.Uniform("uCameraPosition"), m.Uniform("uLightCount"),
            m.Uniform("uLightPosition"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
@@ -96,6 +105,7 @@ bool GlesBackend::init(std::string& error) {
     white_ = std::make_shared<Texture>(1, 1, Color(1, 1, 1, 1));
     white_->mipmaps = false;
 
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glGenBuffers(1, &quadIbo_);
@@ -170,7 +180,15 @@ void GlesBackend::bindTexture(const Texture* texture) {
         gpu->revision = 0;
     }
     glBindTexture(GL_TEXTURE_2D, gpu->id);
-    if (gpu->revision == t.revision()) return;
+    if (gpu->revision == t.revision()) {
+        // Settings changed at run time (the console, a behaviour) apply without a new upload.
+        if (gpu->sampling != samplingKey(t)) {
+            applySampling(t);
+            if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+            gpu->sampling = samplingKey(t);
+        }
+        return;
+    }
     const auto* px = t.pixels().data();
     if (gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
@@ -182,6 +200,7 @@ void GlesBackend::bindTexture(const Texture* texture) {
                         px + static_cast<std::size_t>(y0) * t.width() * 4);
     }
     applySampling(t);
+    gpu->sampling = samplingKey(t);
     if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     t.ClearDirty();
     gpu->revision = t.revision();
@@ -205,6 +224,10 @@ void GlesBackend::bindMesh(const Mesh& mesh) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        for (GLuint a = 0; a < kInstanceAttributes; ++a) {
+            glEnableVertexAttribArray(kModelAttribute + a);
+            glVertexAttribDivisor(kModelAttribute + a, 1);
+        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
     } else {
         glBindVertexArray(gpu->vao);
@@ -284,7 +307,10 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    for (const MeshDraw& d : pass.opaque) drawMesh(d);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(MeshInstance)), pass.instances.data(),
+                 GL_STREAM_DRAW);
+    for (const MeshBatch& b : pass.opaqueBatches) drawBatch(b);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -296,33 +322,39 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     meshProgram_.Use();
-    for (const MeshDraw& d : pass.transparent) drawMesh(d);
+    for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
     glDisable(GL_CULL_FACE);
     drawQuads(pass.sprites, &viewProj[0][0]);
     glDepthMask(GL_TRUE);
 }
 
-void GlesBackend::drawMesh(const MeshDraw& d) {
-    const Material& m = *d.material;
+void GlesBackend::drawBatch(const MeshBatch& b) {
+    const Material& m = *b.material;
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        glFrontFace(d.mirrored ? GL_CW : GL_CCW);
+        glFrontFace(b.mirrored ? GL_CW : GL_CCW);
     }
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix4fv(mu_.model, 1, GL_FALSE, &d.model[0][0]);
-    glUniformMatrix3fv(mu_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
     const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
     glUniform4fv(mu_.uvTransform, 1, uv);
     glUniform4fv(mu_.color, 1, &m.color[0]);
     glUniform3fv(mu_.emission, 1, &m.emission[0]);
     glUniform1i(mu_.lit, m.lit ? 1 : 0);
     bindTexture(m.texture.get());
-    bindMesh(*d.mesh);
-    glDrawElements(GL_TRIANGLES, d.submesh.indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(d.submesh.firstIndex) * sizeof(std::uint32_t)));
+    bindMesh(*b.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::uintptr_t base = static_cast<std::uintptr_t>(b.firstInstance) * sizeof(MeshInstance);
+    for (GLuint col = 0; col < 4; ++col)
+        glVertexAttribPointer(kModelAttribute + col, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + col * sizeof(Vector4)));
+    for (GLuint col = 0; col < 3; ++col)
+        glVertexAttribPointer(kNormalAttribute + col, 3, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + col * sizeof(Vector4)));
+    glDrawElementsInstanced(GL_TRIANGLES, b.submesh.indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.submesh.firstIndex) * sizeof(std::uint32_t)),
+                            b.instanceCount);
     ++drawCalls_;
 }
 

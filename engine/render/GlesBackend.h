@@ -15,7 +15,7 @@ namespace roomie {
 class Texture;
 class Mesh;
 struct CameraPass;
-struct MeshDraw;
+struct MeshBatch;
 class QuadBatcher;
 
 class GlesBackend : public RenderBackend {
@@ -39,7 +39,7 @@ public:
 
 private:
     struct MeshUniforms {
-        int model, viewProj, normalMatrix, uvTransform, color, emission, lit, ambientSky, ambientGround, cameraPosition,
+        int viewProj, uvTransform, color, emission, lit, ambientSky, ambientGround, cameraPosition,
             lightCount, lightPosition, lightDirection, lightColor, lightInner, texture;
     };
     explicit GlesBackend(Options options);
@@ -49,7 +49,7 @@ private:
     void bindTexture(const Texture* texture);
     void bindMesh(const Mesh& mesh);
     void drawCamera(const FrameData& frame, const CameraPass& pass);
-    void drawMesh(const MeshDraw& d);
+    void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
     void present(int width, int height);
 
@@ -59,6 +59,7 @@ private:
     int quadViewProj_ = -1, quadTexture_ = -1;
     std::shared_ptr<Texture> white_;
     unsigned quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
+    unsigned instanceVbo_ = 0;  // this pass's model matrices
     int quadCapacity_ = 0;  // quads the index buffer covers
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     unsigned resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;

@@ -8,17 +8,17 @@ inline constexpr const char* kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;   // per instance: locations 3 to 6
+layout(location = 7) in mat3 aNormal3;  // per instance: locations 7 to 9, the model's inverse transpose
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormal3 * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProj * world;
 }
@@ -71,7 +71,8 @@ void main() {
         }
         // A faint rim keeps silhouettes readable against dark backgrounds.
         vec3 v = normalize(uCameraPosition - vWorld);
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
+        float edge = 1.0 - max(dot(n, v), 0.0);
+        float rim = edge * edge * edge * 0.12;
         color = base.rgb * light + rim * base.rgb;
     }
     fragColor = vec4(color + uEmission, base.a);

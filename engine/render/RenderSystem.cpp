@@ -16,7 +16,7 @@ const FrameData& RenderSystem::BuildFrame() {
     stats_.quads = frame_.overlay.quadCount();
     for (int i = 0; i < frame_.cameraCount; ++i) {
         const CameraPass& c = frame_.cameras[i];
-        stats_.meshDraws += static_cast<int>(c.opaque.size() + c.transparent.size());
+        stats_.meshDraws += static_cast<int>(c.opaqueBatches.size() + c.transparentBatches.size());
         stats_.quads += c.sprites.quadCount() + c.shadows.quadCount();
     }
     ++stats_.frames;

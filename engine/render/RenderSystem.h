@@ -14,7 +14,7 @@ class OverlaySource;
 
 struct RenderStats {
     int drawCalls = 0;
-    int meshDraws = 0;
+    int meshDraws = 0;       // instanced mesh draw calls
     int quads = 0;
     long long frames = 0;
 };

@@ -15,11 +15,9 @@ namespace roomie {
 
 UISystem::UISystem() { ConsoleHooks::Get().screenPointOf = &UISystem::ScreenPointOf; }
 
-UISystem::~UISystem() {
-    ConsoleHooks::Get().screenPointOf = nullptr;
-    if (World* w = World::CurrentOrNull())
-        if (auto* render = w->GetSystem<RenderSystem>(); render && render->overlay() == this) render->SetOverlay(nullptr);
-}
+// Systems go together with their world, so the renderer never draws through a UI that is gone;
+// asking the world for it here could meet systems already destroyed.
+UISystem::~UISystem() { ConsoleHooks::Get().screenPointOf = nullptr; }
 
 std::optional<Vector2> UISystem::ScreenPointOf(SceneObject& object) {
     if (!Canvas::RootOf(object)) return std::nullopt;

@@ -94,6 +94,9 @@ TEST_F(AudioSourceTest, ClipsEndOrWrapAtTheirEnd) {
     EXPECT_TRUE(looped->isPlaying());
     EXPECT_NEAR(looped->time(), 1.0f / 60, 1e-4f);
     EXPECT_EQ(world->GetSystem<AudioSystem>()->trackedCount(), 1u) << "a finished source is no longer tracked";
+    looped->clip = toneClip("c", 0.5f, 440);
+    Step();
+    EXPECT_FALSE(looped->isPlaying()) << "a new clip on a playing source ends the old one";
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndEndOnTheirOwn) {
@@ -104,7 +107,12 @@ TEST_F(AudioSourceTest, OneShotsPlayOverTheClipAndEndOnTheirOwn) {
     Step();
     StepSeconds(0.11f);
     EXPECT_FALSE(s->isPlaying());
+    s->clip = toneClip("short", 0.05f, 440);
+    s->Play();
     s->PlayOneShot(toneClip("shot", 1.0f, 440));
+    Step(6);
+    EXPECT_FLOAT_EQ(s->time(), 0.0f) << "the clip played out";
+    EXPECT_TRUE(s->isPlaying()) << "the one-shot plays on";
     s->Stop();
     EXPECT_FALSE(s->isPlaying()) << "Stop ends one-shots too";
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/reflect/Reflect.h"
 
 namespace roomie {
@@ -168,12 +169,30 @@ TEST_F(LifecycleTest, DestroyedTargetsReadAsNoneEverywhere) {
     EXPECT_FALSE(tref);
 }
 
+TEST_F(LifecycleTest, BehavioursDestroyedBeforeTheirStartAreForgotten) {
+    SceneObject* a = SceneObject::Create("a");
+    AddProbe(a, "woken");
+    World::DestroyImmediate(a);
+    SceneObject* b = SceneObject::Create("b");
+    Probe* waiting = AddProbe(b, "disabled");
+    waiting->enabled(false);
+    Step(1);  // the disabled one waits for its Start
+    World::DestroyImmediate(b);
+    Take();
+    Step(2);  // neither is touched again (the sanitizer build catches a stale read)
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(LifecycleTest, HierarchyPathsAndFind) {
     SceneObject* room = SceneObject::Create("Room");
     SceneObject::Create("Lamp", room);
     SceneObject* lamp2 = SceneObject::Create("Lamp", room);
     EXPECT_EQ(lamp2->path(), "Room/Lamp[1]");
     EXPECT_EQ(World::Find("Lamp"), room->child(0));
+    EXPECT_EQ(ObjectPath::FindInWorld("Room/Lamp[1]"), lamp2);
+    EXPECT_EQ(ObjectPath::FindInWorld("Room/Lamp[2]"), nullptr);
+    EXPECT_EQ(ObjectPath::FindInWorld("Room/Lamp[99999999999]"), nullptr);
+    EXPECT_EQ(ObjectPath::FindInWorld("Room//Lamp"), nullptr);
 }
 
 }  // namespace

@@ -103,5 +103,21 @@ TEST_F(Physics2DTest, DynamicBodiesFallAndLandOnStaticBoxes) {
     EXPECT_NEAR(crate->transform().position().y, 2.5f, 0.05f);
 }
 
+TEST_F(Physics2DTest, CollidersOnChildrenBelongToTheBody) {
+    Sprite("ground", "Ground", {0, -0.5f}, {20, 1}, false);
+    SceneObject* cart = SceneObject::Create("cart");
+    cart->transform().position({0, 2, 0});
+    cart->AddComponent<Rigidbody2D>()->freezeRotation = true;
+    for (const float x : {-1.0f, 1.0f}) {  // two wheels, one box each, on children
+        SceneObject* wheel = SceneObject::Create("wheel", cart);
+        wheel->transform().localPosition({x, -0.5f, 0});
+        wheel->AddComponent<BoxCollider2D>()->size = {0.4f, 0.4f};
+    }
+    StepSeconds(2);
+    EXPECT_EQ(cart->child(0)->GetComponent<BoxCollider2D>()->attachedRigidbody(), cart->GetComponent<Rigidbody2D>());
+    EXPECT_NEAR(cart->transform().position().y, 0.7f, 0.03f);  // resting on its wheels
+    EXPECT_NEAR(cart->child(1)->transform().position().x, 1, 1e-4f);
+}
+
 }  // namespace
 }  // namespace roomie

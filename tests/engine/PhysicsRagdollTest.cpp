@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,21 +14,28 @@
 namespace roomie {
 namespace {
 
-constexpr float kDrop = 1;              // metres between the floor and the ragdoll's feet
-constexpr float kStretchTolerance = 0.03f;  // metres a joint may be pulled apart at rest
+constexpr float kDrop = 1;                  // metres between the floor and the standing ragdoll's feet
+constexpr float kMiddle = 0.85f;            // metres from the feet to the middle of the body
+constexpr float kStretchTolerance = 0.01f;  // metres a joint may be pulled apart
 
 // A ten-part body in a T pose, each part a child of the part it hangs from, as a character's bones are.
 class PhysicsRagdollTest : public testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        Build({0, 0, 0});
+    }
+    // The body is built standing, then turned about its middle by `tilt` (Euler degrees).
+    void Build(Vector3 tilt) {
+        parts.clear();
+        joints.clear();
         AddPhysicsSystems(*world);
         SceneObject* floor = SceneObject::Create("floor");
         floor->transform().position({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
 
         character = SceneObject::Create("character");
-        character->transform().position({0, kDrop, 0});
+        character->transform().position({0, kDrop + kMiddle, 0});
         SceneObject* torso = Part("torso", character, {0, 1.15f, 0}, 10);
         torso->AddComponent<BoxCollider>()->size = {0.35f, 0.5f, 0.2f};
         SceneObject* head = Part("head", torso, {0, 1.53f, 0}, 3);
@@ -50,6 +56,7 @@ protected:
             Capsule(shin, 1, 0.06f, 0.44f);
             Hinge(shin, thigh, {side * 0.1f, 0.45f, 0}, {1, 0, 0}, -130, 0);
         }
+        character->transform().eulerAngles(tilt);
     }
     // `standing` is where the part is with the feet on the floor.
     SceneObject* Part(const std::string& name, SceneObject* parent, Vector3 standing, float mass) {
@@ -83,7 +90,7 @@ protected:
     }
     void Hinge(SceneObject* child, SceneObject* parent, Vector3 anchor, Vector3 axis, float lo, float hi) {
         auto* j = Join<HingeJoint>(child, parent, anchor, axis);
-        j->useLimits = !std::getenv("NOLIM");
+        j->useLimits = true;
         j->minLimit = lo;
         j->maxLimit = hi;
     }
@@ -94,31 +101,36 @@ protected:
 };
 
 TEST_F(PhysicsRagdollTest, DroppedRagdollHoldsTogetherAndStaysAboveTheFloor) {
-    ASSERT_EQ(parts.size(), 10u);
-    const float startHeight = world->Find("torso")->transform().position().y;
-    StepSeconds(std::getenv("RAGT") ? std::atof(std::getenv("RAGT")) : 3);
+    const Vector3 tilts[] = {{0, 0, 0}, {35, 70, 0}, {90, 0, 0}, {0, 45, 170}};  // Euler degrees
     float worst = 0;
-    for (Joint* j : joints) {
-        SCOPED_TRACE(j->object().name());
-        EXPECT_TRUE(j->holding());
-        EXPECT_LT(j->stretch(), kStretchTolerance);
-        worst = std::max(worst, j->stretch());
-        printf("DBG %s %.4f v=%.3f\n", j->object().name().c_str(), j->stretch(), glm::length(j->GetComponent<RigidBody>()->velocity()));
+    for (const Vector3 tilt : tilts) {
+        SCOPED_TRACE("tilted " + std::to_string(tilt.x) + " " + std::to_string(tilt.y) + " " + std::to_string(tilt.z));
+        world.reset();
+        world = std::make_unique<World>();
+        Build(tilt);
+        ASSERT_EQ(parts.size(), 10u);
+        ASSERT_EQ(joints.size(), 9u);
+        StepSeconds(3);
+        for (Joint* j : joints) {
+            SCOPED_TRACE(j->object().name());
+            EXPECT_TRUE(j->holding());
+            EXPECT_LT(j->stretch(), kStretchTolerance);
+            worst = std::max(worst, j->stretch());
+        }
+        for (SceneObject* p : parts) {
+            SCOPED_TRACE(p->name());
+            EXPECT_GT(p->transform().position().y, 0.0f);  // the centre of every part is above the floor
+            EXPECT_LT(p->transform().position().y, 0.6f);  // and it came down: the body lies on the floor
+        }
     }
     RecordProperty("worstStretchMillimetres", std::to_string(worst * 1000));
-    for (SceneObject* p : parts) {
-        SCOPED_TRACE(p->name());
-        EXPECT_GT(p->transform().position().y, 0.0f);  // the centre of every part is above the floor
-        EXPECT_LT(p->transform().position().y, 0.6f);  // and it came down: the body lies on the floor
-    }
-    EXPECT_LT(world->Find("torso")->transform().position().y, startHeight - 1.5f);
 }
 
 TEST_F(PhysicsRagdollTest, KinematicPartsFollowTheirBonesUntilLetGo) {
     for (SceneObject* p : parts) p->GetComponent<RigidBody>()->isKinematic(true);
     StepSeconds(1);
     EXPECT_NEAR(world->Find("shinL")->transform().position().y, 0.225f + kDrop, 1e-4f);
-    character->transform().position({0, kDrop + 0.5f, 0});  // the animated character moves: parts follow
+    character->transform().position({0, kDrop + kMiddle + 0.5f, 0});  // the animated character moves: parts follow
     StepSeconds(0.1f);
     EXPECT_NEAR(world->Find("shinL")->transform().position().y, 0.725f + kDrop, 1e-4f);
     for (Joint* j : joints) EXPECT_LT(j->stretch(), 1e-4f);

@@ -301,10 +301,12 @@ TEST_F(PhysicsTest, CollidersOnChildrenArePartsOfTheBody) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->object().name(), "arm");
     EXPECT_EQ(hit->rigidbody, rb);
-    StepSeconds(3);  // the whole thing lands on both parts and keeps its shape
-    EXPECT_NEAR(arm->transform().position().x - body->transform().position().x, 2, 0.01f);
+    body->transform().rotation(math::Euler({0, 30, 10}));  // lands tilted and rolls onto both parts
+    StepSeconds(5);
+    EXPECT_NEAR(glm::length(arm->transform().position() - body->transform().position()), 2, 0.01f);
     EXPECT_GT(arm->transform().position().y, 0.4f);
     EXPECT_LT(body->transform().position().y, 0.8f);
+    EXPECT_TRUE(rb->IsSleeping());  // at rest, the shape is not rebuilt from float noise
 }
 
 TEST_F(PhysicsTest, CapsuleStandsOnItsEnd) {

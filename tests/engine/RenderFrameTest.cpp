@@ -58,6 +58,24 @@ TEST_F(RenderFrameTest, EachMaterialSlotDrawsLayeredOverTheLastSubmesh) {
     EXPECT_EQ(pass.transparent[0].submesh.indexCount, pass.opaque[0].submesh.indexCount);
 }
 
+TEST_F(RenderFrameTest, MeshesSharingMeshAndMaterialDrawAsOneInstancedBatch) {
+    auto wood = Mat(false), paint = Mat(false), glass = Mat(true);
+    for (int i = 0; i < 5; ++i) Mesh({i * 1.0f, 0, 5}, {wood});
+    Mesh({0, 1, 5}, {paint});
+    Mesh({0, 2, 5}, {wood})->mesh = MeshShape::Sphere;  // another mesh: its own batch
+    Mesh({0, 0, 3}, {glass});
+    Mesh({1, 0, 3}, {glass});
+    const CameraPass& pass = Pass();
+    ASSERT_EQ(pass.opaqueBatches.size(), 3u);
+    int woodCubes = 0;
+    for (const MeshBatch& b : pass.opaqueBatches)
+        if (b.material == wood.get() && b.instanceCount == 5) ++woodCubes;
+    EXPECT_EQ(woodCubes, 1);
+    EXPECT_EQ(pass.transparentBatches.size(), 2u);  // blended ones stay one by one, in order
+    EXPECT_EQ(pass.instances.size(), 9u);
+    EXPECT_EQ(render->stats().drawCalls, 5);
+}
+
 TEST_F(RenderFrameTest, TransparentMeshesSortFarToNearAndHiddenOnesAreCulled) {
     auto a = Mat(true), b = Mat(true);
     Mesh({0, 0, 2}, {a});

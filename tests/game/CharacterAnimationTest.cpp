@@ -110,8 +110,8 @@ TEST_F(CharacterAnimationTest, ListeningReactsWithARandomEmotionAndItsVoiceOnTim
     const auto voices = EmotionSounds();
     ASSERT_EQ(voices.size(), 1u);
     EXPECT_EQ(state(), voices[0]) << "the emotion's state and its voice match";
-    Seconds(4);
-    EXPECT_TRUE(animation().IsIdle()) << state();
+    Seconds(3);
+    EXPECT_NE(state(), voices[0]) << "an emotion plays once and ends";
 }
 
 TEST_F(CharacterAnimationTest, TwoListensASecondApartReactTwice) {

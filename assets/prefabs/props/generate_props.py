@@ -55,20 +55,24 @@ def cushion(name, color, piping):
                           "behaviours": [renderer("Sphere", mat(piping), shadow=False)]}]}
 
 
-def plant():
-    """A potted plant: drag it to grow or shrink it."""
-    return {"name": "Plant",
-            "behaviours": [{"type": "CapsuleCollider", "center": [0, 0.4, 0], "radius": 0.22, "height": 0.8},
+def cactus():
+    """A potted cactus: drag it to grow or shrink it."""
+    return {"name": "Cactus",
+            "behaviours": [{"type": "CapsuleCollider", "center": [0, 0.36, 0], "radius": 0.2, "height": 0.72},
                            {"type": "Scalable", "minScale": 0.5, "maxScale": 1.8}],
             "children": [
-                {"name": "Pot", "position": [0, 0.13, 0], "scale": [0.3, 0.13, 0.3],
+                {"name": "Pot", "position": [0, 0.11, 0], "scale": [0.26, 0.11, 0.26],
                  "behaviours": [renderer("Cylinder", mat("#E08A5A"))]},
-                {"name": "Soil", "position": [0, 0.265, 0], "scale": [0.27, 0.01, 0.27],
-                 "behaviours": [renderer("Cylinder", mat("#6B4A3A"), shadow=False)]},
-                {"name": "Leaves", "position": [0, 0.52, 0], "scale": [0.42, 0.5, 0.42],
-                 "behaviours": [renderer("Sphere", mat("#5DBB7A"))]},
-                {"name": "LeavesTop", "position": [0.06, 0.74, 0.02], "scale": 0.26,
-                 "behaviours": [renderer("Sphere", mat("#7ACB8F"), shadow=False)]},
+                {"name": "Rim", "position": [0, 0.22, 0], "scale": [0.3, 0.025, 0.3],
+                 "behaviours": [renderer("Cylinder", mat("#F0A070"), shadow=False)]},
+                {"name": "Stem", "position": [0, 0.44, 0], "scale": [0.17, 0.22, 0.17],
+                 "behaviours": [renderer("Capsule", mat("#5DBB7A"))]},
+                {"name": "ArmLeft", "position": [-0.12, 0.5, 0], "rotation": [0, 0, 35], "scale": [0.08, 0.08, 0.08],
+                 "behaviours": [renderer("Capsule", mat("#5DBB7A"), shadow=False)]},
+                {"name": "ArmRight", "position": [0.11, 0.42, 0], "rotation": [0, 0, -35], "scale": [0.07, 0.07, 0.07],
+                 "behaviours": [renderer("Capsule", mat("#5DBB7A"), shadow=False)]},
+                {"name": "Flower", "position": [0, 0.67, 0], "scale": [0.09, 0.05, 0.09],
+                 "behaviours": [renderer("Sphere", mat("#F4A7C0"), shadow=False)]},
             ]}
 
 
@@ -121,17 +125,18 @@ PROPS = {
     "BlockPeach": box("BlockPeach", [0.5, 0.25, 0.3], "#F6B28E", 0.6),
     "CushionMint": cushion("CushionMint", "#A8E0C8", "#5DBB7A"),
     "CushionPink": cushion("CushionPink", "#F4B8C8", "#E5748F"),
-    "Plant": plant(),
+    "Cactus": cactus(),
     "Duck": duck(),
     "Bomb": bomb(),
 }
 
-# Where each prop stands in the room, around the character (at the origin, facing -z).
+# Where each prop stands, from the floor under the character (at the origin, facing -z), so that
+# the main room's camera sees each of them.
 PLACES = [
-    ("BeachBall", [-1.0, 0.25, -0.7]), ("RedBall", [1.05, 0.16, -0.9]), ("YellowBall", [0.55, 0.12, -1.4]),
-    ("BlockGreen", [1.15, 0.16, 0.5]), ("BlockBlue", [1.2, 0.46, 0.5]), ("BlockPeach", [-1.2, 0.125, 0.6]),
-    ("CushionMint", [-0.85, 0.08, -1.5]), ("CushionPink", [-1.25, 0.08, 0.0]),
-    ("Plant", [-1.3, 0, 1.5]), ("Duck", [1.3, 0, 1.4]), ("Bomb", [0.6, 0.2, 0.9]),
+    ("BeachBall", [-0.62, 0.25, -0.5]), ("RedBall", [0.95, 0.16, -0.25]), ("YellowBall", [-0.3, 0.12, -0.8]),
+    ("BlockGreen", [1.0, 0.16, 0.55]), ("BlockBlue", [1.0, 0.46, 0.55]), ("BlockPeach", [-0.9, 0.125, 0.45]),
+    ("CushionMint", [-0.85, 0.08, 1.15]), ("CushionPink", [0.35, 0.08, -0.85]),
+    ("Cactus", [-0.95, 0, 1.75]), ("Duck", [0.7, 0, -0.7]), ("Bomb", [0.62, 0.2, 0.1]),
 ]
 
 
@@ -140,7 +145,7 @@ def props_group():
     children.append({"name": "PropDragger", "behaviours": [
         {"type": "DragRigidbody", "forceAmount": 500, "targetCamera": {"scene": "Main Camera"}, "maxVelocity": 8}]})
     children.append({"name": "ScaleController", "behaviours": [
-        {"type": "CharacterScale", "scaleMult": 1.01, "scaleObjects": ["Props/Plant:Scalable", "Props/Duck:Scalable"]}]})
+        {"type": "CharacterScale", "scaleMult": 1.01, "scaleObjects": ["Props/Cactus:Scalable", "Props/Duck:Scalable"]}]})
     return {"objects": [{"name": "Props", "children": children}]}
 
 
