@@ -90,9 +90,8 @@ private:
     RenderSystem* render_ = nullptr;
 };
 
+// The Time column is wall-clock milliseconds per frame; these say what a frame held.
 void report(benchmark::State& state, DemoStage& stage) {
-    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["draw_calls"] = stage.render().stats().drawCalls;
     state.counters["mesh_objects"] = stage.meshCount();
     state.counters["ui_elements"] = stage.uiCount();

@@ -1,5 +1,6 @@
 #include "engine/console/FrameCommands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/console/ConsoleError.h"

@@ -1,10 +1,9 @@
 #pragma once
 // The composition root: builds the world from an EngineConfig (screen, safe area, seed) with the
-// engine's systems (UI, physics, sound, microphone), opens the
-// stored preferences in the data folder and commits them every frame and on quit, installs the
-// scene loader, registers every type, and drives frames either from a loop (Run) or one at a time
-// (Step, for the console and replays). A window backend plugs in through SetPlatform; without one
-// the engine is headless.
+// engine's systems (UI, physics, sound, microphone), opens the stored preferences in the data
+// folder and commits them every frame and on quit, installs the scene loader, registers every
+// type, and drives frames either from a loop (Run) or one at a time (Step, for the console and
+// replays). A window backend plugs in through SetPlatform; without one the engine is headless.
 #include <memory>
 #include <string>
 

@@ -88,7 +88,7 @@ void FrameBuilder::Build(World& world, FrameData& out, OverlaySource* overlay) {
     addLights(out);
     if (out.cameras.size() < cameras_.size()) out.cameras.resize(cameras_.size());
     out.cameraCount = static_cast<int>(cameras_.size());
-    for (std::size_t i = 0; i < cameras_.size(); ++i) buildCamera(*cameras_[i], out, out.cameras[i]);
+    for (std::size_t i = 0; i < cameras_.size(); ++i) buildCamera(*cameras_[i], out.cameras[i]);
     out.overlay.Clear();
     if (overlay) overlay->EmitOverlay(out.overlay, screen);
 }
@@ -110,8 +110,7 @@ void FrameBuilder::addLights(FrameData& out) const {
     }
 }
 
-void FrameBuilder::buildCamera(const Camera& camera, const FrameData& frame, CameraPass& pass) {
-    (void)frame;
+void FrameBuilder::buildCamera(const Camera& camera, CameraPass& pass) {
     pass.viewport = camera.pixelRect();
     pass.clearColor = camera.clearColor;
     pass.background = camera.backgroundColor;

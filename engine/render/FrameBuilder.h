@@ -33,7 +33,7 @@ private:
     };
     void gather(World& world);
     void addLights(FrameData& out) const;
-    void buildCamera(const Camera& camera, const FrameData& frame, CameraPass& pass);
+    void buildCamera(const Camera& camera, CameraPass& pass);
     void addMeshes(const Matrix4& viewProj, CameraPass& pass) const;
     static void batchMeshes(CameraPass& pass);
     void addShadows(CameraPass& pass) const;

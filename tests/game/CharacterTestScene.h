@@ -11,23 +11,12 @@
 #include <string>
 
 #include "app/GameTypes.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioSystems.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneRefResolver.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/ConeTwistJoint.h"
-#include "engine/physics/FixedJoint.h"
-#include "engine/physics/HingeJoint.h"
-#include "engine/physics/PhysicsSystems.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorldRefResolver.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/Engine.h"
 
@@ -64,33 +53,17 @@ protected:
         config.seed = 7;
         config.scene = "CharacterRoom";
         config.screen = Vector2(kScreenWidth, kScreenHeight);
-        config.registerTypes = [] {
-            RegisterAllTypes();
-            registerPhysicsTypes();
-        };
+        config.registerTypes = &RegisterAllTypes;
         config.sceneLoader = [file](const std::string&, SceneObject& staging, std::string& error) {
             return SceneLoader::LoadFile(file, staging, error);
         };
         engine = std::make_unique<Engine>(config);
-        World& w = engine->world();
-        if (!w.GetSystem<PhysicsWorld>()) AddPhysicsSystems(w);
-        if (!w.GetSystem<AudioSystem>()) AddAudioSystem(w, AudioBackendKind::Silent);
         std::string error;
         ASSERT_TRUE(engine->LoadFirstScene(error)) << error;
     }
     void TearDown() override {
         engine.reset();
         std::filesystem::remove_all(dir_);
-    }
-    // TEMPORARY until the engine registers its physics parts.
-    static void registerPhysicsTypes() {
-        TypeRegistry::Register<BoxCollider>();
-        TypeRegistry::Register<SphereCollider>();
-        TypeRegistry::Register<CapsuleCollider>();
-        TypeRegistry::Register<RigidBody>();
-        TypeRegistry::Register<ConeTwistJoint>();
-        TypeRegistry::Register<FixedJoint>();
-        TypeRegistry::Register<HingeJoint>();
     }
     // The room's scene file. `characterOverrides` goes into the character's prefab copy, e.g.
     // R"("overrides": {":CharacterAnimation": {"randomAnimationsEnabled": false}})".
