@@ -1,5 +1,7 @@
 #include "engine/physics/JointLink.h"
 
+#include <cmath>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
@@ -14,6 +16,7 @@ namespace roomie {
 namespace {
 
 constexpr float kMinAxisLength = 1e-6f;  // shorter axes fall back to the default
+constexpr float kNearlyParallel = 0.9f;  // cosine above which a helper axis is swapped for another
 constexpr int kJointIterations = 20;     // solver passes for joints; chains of limbs stretch with fewer
 constexpr float kJointErp = 0.5f;        // share of a joint's drift corrected per step; 0.2 lets limbs part under load
 
@@ -26,7 +29,8 @@ Vector3 unitOr(Vector3 v, Vector3 fallback) {
 Quaternion basis(Vector3 x, Vector3 zHint) {
     x = unitOr(x, {1, 0, 0});
     Vector3 z = zHint - x * glm::dot(x, zHint);
-    if (glm::length(z) < kMinAxisLength) z = glm::cross(x, std::abs(x.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
+    if (glm::length(z) < kMinAxisLength)
+        z = glm::cross(x, std::abs(x.y) < kNearlyParallel ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
     z = glm::normalize(z);
     const Vector3 y = glm::cross(z, x);
     return glm::quat_cast(glm::mat3(x, y, z));
@@ -51,9 +55,8 @@ JointLink::Key JointLink::readKey() const {
     return k;
 }
 
-bool JointLink::NeedsBuild(const BodyState* a, const BodyState* b, bool eitherRebuilt) const {
-    if (!built()) return true;
-    return a != a_ || b != b_ || eitherRebuilt || !(readKey() == key_);
+bool JointLink::NeedsBuild(const BodyState* a, const BodyState* b) const {
+    return !built() || a != a_ || b != b_ || !(readKey() == key_);
 }
 
 Quaternion JointLink::frameRotation() const {
@@ -61,8 +64,8 @@ Quaternion JointLink::frameRotation() const {
     // with swing 1 about z.
     const Vector3 axis = unitOr(joint_->axis, {1, 0, 0});
     if (dynamic_cast<const HingeJoint*>(joint_)) {
-        const Quaternion q = basis(std::abs(axis.y) < 0.9f ? glm::cross(Vector3(0, 1, 0), axis) : Vector3(1, 0, 0), axis);
-        return q;
+        const Vector3 helper = std::abs(axis.y) < kNearlyParallel ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+        return basis(glm::cross(helper, axis), axis);
     }
     if (auto* c = dynamic_cast<const ConeTwistJoint*>(joint_)) return basis(axis, c->swingAxis);
     return basis(axis, {0, 0, 1});
@@ -91,13 +94,15 @@ std::unique_ptr<btTypedConstraint> JointLink::makeConstraint(BodyState& a, BodyS
 void JointLink::Build(BulletScene& scene, BodyState& a, BodyState* b) {
     Destroy(scene);
     const Key key = readKey();
-    if (!framesKnown_ || !(key == key_) || b != b_) {
+    // Frames live in the objects' frames, so they outlast a body's rebuild or re-registration.
+    if (!framesKnown_ || !(key == key_) || (b == nullptr) != toWorld_) {
         // The joint holds the pose the two sides have now.
         const Transform& ta = a.rigidBody().transform();
         const Pose world{ta.TransformPoint(joint_->anchor), ta.rotation() * frameRotation()};
         frameA_ = Compose(Inverse(WorldPose(ta)), world);
         frameB_ = b ? Compose(Inverse(WorldPose(b->rigidBody().transform())), world) : world;
         framesKnown_ = true;
+        toWorld_ = b == nullptr;
     }
     key_ = key;
     a_ = &a;

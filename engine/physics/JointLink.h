@@ -27,7 +27,7 @@ public:
     bool built() const { return constraint_ != nullptr; }
     bool Uses(const BodyState* body) const { return built() && (a_ == body || (body && b_ == body)); }
     // Whether the joint must be (re)built now, given the bodies it would join.
-    bool NeedsBuild(const BodyState* a, const BodyState* b, bool eitherRebuilt) const;
+    bool NeedsBuild(const BodyState* a, const BodyState* b) const;
     void Build(BulletScene& scene, BodyState& a, BodyState* b);
     void Destroy(BulletScene& scene);
     // World distance between the anchor as each side places it.
@@ -53,6 +53,7 @@ private:
     BodyState* a_ = nullptr;
     BodyState* b_ = nullptr;
     bool framesKnown_ = false;
+    bool toWorld_ = false;  // frameB_ is in the world, not in a body's frame
     bool warned_ = false;  // about a missing body, once
     Key key_;
     Pose frameA_;  // in A's object frame

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -147,7 +146,7 @@ void PhysicsWorld::Impl::rebuildJoints() {
             link->Destroy(scene);
             continue;
         }
-        if (link->NeedsBuild(a, b, false)) link->Build(scene, *a, b);
+        if (link->NeedsBuild(a, b)) link->Build(scene, *a, b);
     }
 }
 

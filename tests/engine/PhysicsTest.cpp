@@ -8,6 +8,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSystems.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -319,6 +321,50 @@ TEST_F(PhysicsTest, CapsuleStandsOnItsEnd) {
     o->AddComponent<RigidBody>()->constraints(FreezeRotation);
     StepSeconds(2);
     EXPECT_NEAR(o->transform().position().y, 1.0f, 0.02f);
+}
+
+// ---- joints ------------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, JointsKeepTheirKindOfMotion) {
+    Physics::gravity({0, 0, 0});
+    // A door on a hinge to the world about a slanted axis, pushed: it swings on a circle about it.
+    SceneObject* door = Box("door", {0, 0, 0}, {2, 0.2f, 0.1f}, true);
+    auto* hinge = door->AddComponent<HingeJoint>();
+    const Vector3 axis = glm::normalize(Vector3(0.3f, 1, 0));
+    hinge->axis = axis;
+    hinge->anchor = {-1, 0, 0};
+    const Vector3 pivot(-1, 0, 0);
+    door->GetComponent<RigidBody>()->velocity({0, 0, 2});
+    StepSeconds(1);
+    const Vector3 arm = door->transform().position() - pivot;
+    EXPECT_GT(std::abs(door->transform().position().z), 0.3f);  // it did swing
+    EXPECT_NEAR(glm::dot(arm, axis), glm::dot(Vector3(1, 0, 0), axis), 0.01f);
+    EXPECT_NEAR(glm::length(arm), 1, 0.01f);
+    EXPECT_LT(hinge->stretch(), 0.005f);
+
+    // A pendulum with limits stops at them, either way.
+    Physics::gravity(PhysicsWorld::kDefaultGravity);
+    SceneObject* bob = Box("bob", {6, 0, 0}, {0.2f, 0.2f, 0.2f}, true);
+    auto* limited = bob->AddComponent<HingeJoint>();
+    limited->axis = {0, 0, 1};
+    limited->anchor = {-1, 0, 0};  // the pendulum hangs 1 m to the side of its pivot at (5, 0, 0)
+    limited->useLimits = true;
+    limited->minLimit = -30;
+    limited->maxLimit = 30;
+    StepSeconds(2);
+    const Vector3 rod = bob->transform().position() - Vector3(5, 0, 0);
+    EXPECT_NEAR(std::atan2(rod.y, rod.x) * math::kRad2Deg, -30, 2);
+
+    // Two boxes glued side by side tumble as one.
+    Floor();
+    SceneObject* a = Box("a", {0, 3, 10}, {1, 1, 1}, true);
+    SceneObject* b = Box("b", {1.2f, 3.4f, 10}, {1, 1, 1}, true);
+    b->AddComponent<FixedJoint>()->connectedBody = a->GetComponent<RigidBody>();
+    a->GetComponent<RigidBody>()->angularVelocity({1, 2, 0});
+    StepSeconds(3);
+    const Vector3 apart = a->transform().InverseTransformPoint(b->transform().position());
+    EXPECT_NEAR(glm::length(apart - Vector3(1.2f, 0.4f, 0)), 0, 0.01f);
+    EXPECT_NEAR(std::abs(glm::dot(a->transform().rotation(), b->transform().rotation())), 1, 1e-3f);
 }
 
 // ---- contacts ----------------------------------------------------------------------------------
