@@ -124,7 +124,7 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
     const float mass = std::max(config_.mass, kMinMass);
     Vector3 inertia;
     composeShape(mass, inertia);
-    int flags = body_->getCollisionFlags();
+    const int flags = body_->getCollisionFlags();
     if (config_.kinematic) {
         body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body_->setMassProps(0, btVector3(0, 0, 0));
@@ -148,7 +148,6 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
         body_->setLinearVelocity(btVector3(0, 0, 0));
         body_->setAngularVelocity(btVector3(0, 0, 0));
     }
-    body_->clearForces();
     const int group = config_.kinematic ? BulletScene::kKinematicGroup : BulletScene::kDynamicGroup;
     scene.world().addRigidBody(body_.get(), group, BulletScene::MaskFor(group));
     inWorld_ = true;
