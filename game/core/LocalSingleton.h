@@ -2,20 +2,14 @@
 // A service that exists once per scene: it ends with its scene, and the next scene's object takes
 // its place (a destroyed instance reads as none, so the new one registers itself).
 #include "engine/core/World.h"
+#include "game/core/ServiceLookup.h"
 
 namespace roomie {
 
 template <class T>
 class LocalSingleton : public Behaviour {
 public:
-    static T* Instance() {
-        if (T* t = instance_.get()) return t;
-        instance_ = World::FindObjectOfType<T>(false);
-        if (T* t = instance_.get()) return t;
-        SceneObject* o = SceneObject::Create(T::ReflectName());
-        o->template AddComponent<T>();
-        return instance_.get();
-    }
+    static T* Instance() { return FindOrCreateService(instance_); }
 
 protected:
     // The creation step; a subclass that adds creation work calls this first.
