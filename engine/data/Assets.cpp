@@ -60,8 +60,6 @@ std::filesystem::path Assets::Resolve(const std::string& path, const std::vector
 
 std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& path, std::string& error) {
     AssetState& s = state();
-    const auto key = std::make_pair(type, path);
-    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     auto loader = s.loaders.find(type);
     if (loader == s.loaders.end()) {
         error = "no loader for assets of this kind ('" + path + "')";
@@ -72,6 +70,9 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
         error = "asset '" + path + "' does not exist";
         return nullptr;
     }
+    // Keyed by the file, so "Textures/rug" and "Textures/rug.png" share one asset.
+    const auto key = std::make_pair(type, file.lexically_normal().string());
+    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
     std::string why;
     auto asset = loader->second.load(file, why);
     if (!asset) {
