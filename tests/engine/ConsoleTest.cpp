@@ -59,9 +59,6 @@ TEST_F(ConsoleTest, EachKindOfMistakeAnswersItsKindAndTheConsoleGoesOn) {
         {R"({"cmd": "prefs", "set": {"k": {"int": 99999999999}}})", "argument"},
         {R"({"cmd": "load", "scene": "Nowhere"})", "argument"},
         {R"({"cmd": "screenPoint", "target": "Room/Behind"})", "state"},
-        {R"({"cmd": "sounds"})", "state"},
-        {R"({"cmd": "ads"})", "state"},
-        {R"({"cmd": "screenshot", "path": "shot.png"})", "state"},
     };
     for (const auto& [line, kind] : cases) {
         const Json a = Send(line);
@@ -242,6 +239,27 @@ TEST_F(ConsoleTest, PrefsLogAndHashDescribeTheState) {
     EXPECT_EQ(Send(R"({"cmd": "hash"})")["hash"], afterActive);   // below the 3-decimal rounding
     Send(R"({"cmd": "prefs", "set": {"k": {"int": 5}}})");
     EXPECT_NE(Send(R"({"cmd": "hash"})")["hash"], afterActive);
+}
+
+TEST_F(ConsoleTest, AbsentPartsAnswerStateWithASentence) {
+    ConsoleHooks& hooks = ConsoleHooks::Get();
+    const ConsoleHooks saved = hooks;   // the engine's own parts may have filled some in
+    hooks.drainSounds = nullptr;
+    hooks.ads = nullptr;
+    hooks.screenshot = nullptr;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"cmd": "sounds"})", "no audio"},
+        {R"({"cmd": "ads", "action": "finish"})", "no advert network"},
+        {R"({"cmd": "screenshot", "path": "shot.png"})", "headless: nothing is rendered"},
+    };
+    for (const auto& [line, sentence] : cases) {
+        const Json a = Send(line);
+        EXPECT_EQ(a.value("kind", ""), "state") << line;
+        EXPECT_NE(a.value("error", "").find(sentence), std::string::npos) << line << " -> " << a.dump();
+    }
+    hooks.drainSounds = [] { return Json::array({{{"clip", "tick"}, {"volume", 1}}}); };
+    EXPECT_EQ(Send(R"({"cmd": "sounds"})")["played"][0]["clip"], "tick");
+    hooks = saved;
 }
 
 TEST_F(ConsoleTest, QuitFinishesTheConsole) {
