@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "AudioTestSupport.h"
 #include "WorldFixture.h"
@@ -30,17 +33,21 @@ class AudioMicrophoneTest : public testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        file = std::filesystem::temp_directory_path() / "roomie-mic-voice.wav";
+        // CTest runs these cases side by side: each process gets a folder of its own.
+        folder = std::filesystem::temp_directory_path() / ("roomie-mic-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        file = folder / "roomie-mic-voice.wav";
     }
     void TearDown() override {
         WorldTest::TearDown();
-        std::filesystem::remove(file);
+        std::filesystem::remove_all(folder);
     }
     void UseFile(const testing::Bytes& bytes) {
         testing::WriteFile(file, bytes);
         std::string error;
         ASSERT_TRUE(AddMicrophoneSystem(*world, MicrophoneKind::WavFile, file.string(), error)) << error;
     }
+    std::filesystem::path folder;
     std::filesystem::path file;
 };
 

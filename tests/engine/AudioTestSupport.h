@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ public:
     ScratchAssets() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
-                ("roomie-audio-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("roomie-audio-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         saved_ = Assets::Roots();

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/data/Assets.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -19,7 +22,8 @@ protected:
         TypeRegistry::Of<Texture>();
         TypeRegistry::Of<Sprite>();
         TypeRegistry::Of<Material>();
-        dir = std::filesystem::temp_directory_path() / "roomie-render-assets";
+        // CTest runs the cases side by side: a folder per process.
+        dir = std::filesystem::temp_directory_path() / ("roomie-render-assets-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "materials");
         Assets::SetRoots({dir});
