@@ -1,9 +1,9 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
 
+#include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
 
 namespace roomie {
@@ -120,13 +120,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& data, std::st
 void AnimationClip::RegisterLoader() {
     Assets::RegisterLoader<AnimationClip>(
         {".json"}, [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-            std::ifstream in(file);
-            try {
-                return FromJson(Json::parse(in), error);
-            } catch (const Json::parse_error& e) {
-                error = std::string("not valid JSON: ") + e.what();
-                return nullptr;
-            }
+            Json data;
+            if (!AssetFile::ReadJson(file, data, error)) return nullptr;
+            return FromJson(data, error);
         });
 }
 

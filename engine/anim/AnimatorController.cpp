@@ -1,8 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
 
 namespace roomie {
@@ -181,13 +181,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& dat
 void AnimatorController::RegisterLoader() {
     Assets::RegisterLoader<AnimatorController>(
         {".json"}, [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Asset> {
-            std::ifstream in(file);
-            try {
-                return FromJson(Json::parse(in), error);
-            } catch (const Json::parse_error& e) {
-                error = std::string("not valid JSON: ") + e.what();
-                return nullptr;
-            }
+            Json data;
+            if (!AssetFile::ReadJson(file, data, error)) return nullptr;
+            return FromJson(data, error);
         });
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/AssetFile.h"
+#include "engine/data/AssetFile.h"
 
 namespace roomie {
 

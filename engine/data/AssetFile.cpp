@@ -1,4 +1,4 @@
-#include "engine/render/AssetFile.h"
+#include "engine/data/AssetFile.h"
 
 namespace roomie {
 
@@ -22,7 +22,7 @@ bool AssetFile::ReadJson(const std::filesystem::path& file, Json& out, std::stri
     try {
         out = Json::parse(in);
     } catch (const std::exception& e) {
-        error = e.what();
+        error = std::string("not valid JSON: ") + e.what();
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for loaders of assets written as JSON records (materials, sprites).
+// Helpers for loaders of assets written as JSON files (materials, sprites, animation).
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,21 +26,13 @@ public:
             error = "expected an object of fields";
             return nullptr;
         }
-        auto made = std::make_shared<T>();
-        const TypeInfo& type = TypeRegistry::Of<T>();
-        const NoObjects resolver;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const FieldInfo* f = type.FindField(it.key());
-            if (!f) {
-                error = "unknown field '" + it.key() + "' of " + type.name;
-                return nullptr;
-            }
-            try {
-                f->set(made.get(), it.value(), resolver);
-            } catch (const ReflectError& e) {
-                error = it.key() + ": " + e.what();
-                return nullptr;
-            }
+        std::shared_ptr<T> made;
+        try {
+            // The same reading as an asset written in place in scene data.
+            FieldCodec<std::shared_ptr<T>>::FromJson(j, made, NoObjects());
+        } catch (const ReflectError& e) {
+            error = e.what();
+            return nullptr;
         }
         return made;
     }
