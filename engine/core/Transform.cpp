@@ -67,6 +67,19 @@ Vector3 Transform::lossyScale() const {
     return p ? p->lossyScale() * localScale_ : localScale_;
 }
 
+void Transform::PoseUnder(const SceneObject& ancestor, Vector3& position, Quaternion& rotation) const {
+    Matrix4 m(1.0f);
+    Quaternion r(1, 0, 0, 0);
+    const Transform* x = this;
+    for (; x && &x->object() != &ancestor; x = x->parent()) {
+        m = x->localMatrix() * m;
+        r = x->localRotation() * r;
+    }
+    const Vector3 scale = x ? x->lossyScale() : Vector3(1);
+    position = scale * Vector3(m[3]);
+    rotation = r;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
 }

@@ -44,6 +44,10 @@ public:
     Matrix4 localMatrix() const;
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
+    // This transform's position and rotation in `ancestor`'s frame without its scale (its lossy
+    // scale applied to the offset), built from local values only so a moving ancestor does not make
+    // the result drift by rounding. An object that is not below `ancestor` is measured from the root.
+    void PoseUnder(const SceneObject& ancestor, Vector3& position, Quaternion& rotation) const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 

@@ -40,18 +40,10 @@ std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g) {
     return nullptr;
 }
 
-// Where `t`'s object sits in `ancestor`'s unscaled frame, from local values only: a moving body must
-// not see its parts shift by rounding and rebuild them.
 Pose poseUnder(const Transform& t, const SceneObject& ancestor) {
-    Matrix4 m(1.0f);
-    Quaternion r(1, 0, 0, 0);
-    const Transform* x = &t;
-    for (; x && &x->object() != &ancestor; x = x->parent()) {
-        m = x->localMatrix() * m;
-        r = x->localRotation() * r;
-    }
-    const Vector3 scale = x ? x->lossyScale() : Vector3(1);
-    return {scale * Vector3(m[3]), r};
+    Pose p;
+    t.PoseUnder(ancestor, p.position, p.rotation);
+    return p;
 }
 
 }  // namespace

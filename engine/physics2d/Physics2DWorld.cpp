@@ -39,19 +39,13 @@ Vector2 rotate(Vector2 v, float angle) {
 
 b2Vec2 toBox2D(Vector2 v) { return {v.x, v.y}; }
 
-// Where `t`'s object sits in `ancestor`'s unscaled frame, from local values only, so a moving body
-// does not see its parts shift by rounding and rebuild them.
+// Where `t`'s object sits in `ancestor`'s unscaled frame, in the plane.
 Pose2 poseUnder(const Transform& t, const SceneObject& ancestor) {
-    Matrix4 m(1.0f);
-    Quaternion r(1, 0, 0, 0);
-    const Transform* x = &t;
-    for (; x && &x->object() != &ancestor; x = x->parent()) {
-        m = x->localMatrix() * m;
-        r = x->localRotation() * r;
-    }
-    const Vector3 scale = x ? x->lossyScale() : Vector3(1);
-    const Vector3 axis = r * Vector3(1, 0, 0);
-    return {{scale.x * m[3].x, scale.y * m[3].y}, std::atan2(axis.y, axis.x)};
+    Vector3 position;
+    Quaternion rotation;
+    t.PoseUnder(ancestor, position, rotation);
+    const Vector3 axis = rotation * Vector3(1, 0, 0);
+    return {{position.x, position.y}, std::atan2(axis.y, axis.x)};
 }
 
 int depthOf(const SceneObject& o) {
