@@ -1,6 +1,7 @@
 #include "engine/console/Console.h"
 
 #include "engine/console/ConsoleError.h"
+#include "engine/data/JsonDepth.h"
 #include "engine/platform/Engine.h"
 
 namespace roomie {
@@ -16,6 +17,9 @@ Json parseLine(const std::string& line) {
     if (line.find_first_not_of(" \t\r") == std::string::npos)
         throw ConsoleError(ConsoleError::kParse, "an empty line; expected one JSON object");
     if (line.size() > kMaxLineBytes) throw ConsoleError(ConsoleError::kParse, "the line is too long");
+    if (JsonDepth::FirstTooDeep(line))
+        throw ConsoleError(ConsoleError::kParse,
+                           "the line nests deeper than " + std::to_string(JsonDepth::kMaxDepth) + " levels");
     try {
         Json j = Json::parse(line);
         if (!j.is_object()) throw ConsoleError(ConsoleError::kParse, "expected one JSON object, got " + std::string(j.type_name()));

@@ -75,7 +75,8 @@ Json FrameCommands::touch(const ConsoleArgs& a) {
         throw ConsoleError(ConsoleError::kArgument, "'phase' is one of began, moved, stationary, ended, canceled");
     InputEvent e;
     e.kind = InputEvent::Kind::Touch;
-    e.id = static_cast<int>(a.Integer("id", 0, kMaxTouchId));
+    // "finger" names the touch; old scripts named it with "id", which otherwise is the command's own.
+    e.id = static_cast<int>(a.Integer(a.Has("finger") ? "finger" : "id", 0, kMaxTouchId));
     e.phase = *phase;
     e.position = a.XY();
     engine_.input().Queue(e);

@@ -3,12 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/JsonDepth.h"
 #include "engine/data/SceneLoadError.h"
 
 namespace roomie {
 namespace {
-
-constexpr int kMaxJsonDepth = 200;  // brackets; real scenes stay far below, and error messages dump values recursively
 
 struct TextPosition {
     int line = 1;
@@ -32,26 +31,10 @@ std::string at(const std::string& file, TextPosition p) {
     return file + ": line " + std::to_string(p.line) + ", column " + std::to_string(p.column);
 }
 
-// Bracket depth outside strings; a broken file is left for the parser to describe.
 void checkDepth(const std::string& text, const std::string& file) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > kMaxJsonDepth)
-                throw SceneLoadError(at(file, positionOf(text, i)) + ": nested deeper than " +
-                                     std::to_string(kMaxJsonDepth) + " levels");
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
+    if (const auto offset = JsonDepth::FirstTooDeep(text))
+        throw SceneLoadError(at(file, positionOf(text, *offset)) + ": nested deeper than " +
+                             std::to_string(JsonDepth::kMaxDepth) + " levels");
 }
 
 // nlohmann says "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ...";

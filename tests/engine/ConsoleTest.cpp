@@ -50,6 +50,9 @@ TEST_F(ConsoleTest, EachKindOfMistakeAnswersItsKindAndTheConsoleGoesOn) {
         {R"({"cmd": "swipe", "from": [0], "to": [1, 1]})", "argument"},
         {R"({"cmd": "touch", "id": 0, "phase": "sideways", "x": 1, "y": 1})", "argument"},
         {R"({"cmd": "touch", "id": -3, "phase": "began", "x": 1, "y": 1})", "argument"},
+        {R"({"cmd": "touch", "id": "t1", "phase": "began", "x": 1, "y": 1})", "argument"},
+        {R"({"cmd": "touch", "finger": -1, "phase": "began", "x": 1, "y": 1})", "argument"},
+        {R"({"cmd": "scene", "id": )" + std::string(20000, '[') + std::string(20000, ']') + "}", "parse"},
         {R"({"cmd": "pointer", "action": "wiggle", "x": 1, "y": 1})", "argument"},
         {R"({"cmd": "key", "key": "space", "action": "tap"})", "argument"},
         {R"({"cmd": "find"})", "argument"},
@@ -72,6 +75,9 @@ TEST_F(ConsoleTest, EachKindOfMistakeAnswersItsKindAndTheConsoleGoesOn) {
 
 TEST_F(ConsoleTest, AnIdIsRepeatedInTheAnswerWhateverTheOutcome) {
     EXPECT_EQ(Send(R"({"cmd": "scene", "id": "a1"})")["id"], "a1");
+    const Json touched = Send(R"({"cmd": "touch", "finger": 2, "id": "t1", "phase": "began", "x": 1, "y": 1})");
+    EXPECT_EQ(touched["ok"], true);
+    EXPECT_EQ(touched["id"], "t1");
     EXPECT_EQ(Send(R"({"cmd": "fly", "id": 7})")["id"], 7);
     EXPECT_EQ(Send(R"({"cmd": "get", "target": "@Nope", "id": {"n": 1}})")["id"], Json({{"n", 1}}));
 }
