@@ -2,18 +2,11 @@
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "game/character/Bomb.h"
-#include "game/character/BombFlash.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterFace.h"
 #include "game/character/CharacterJump.h"
 #include "game/character/CharacterRagdoll.h"
 #include "game/character/CharacterScale.h"
-#include "game/character/DragRigidbody.h"
-#include "game/character/ModeMain.h"
-#include "game/character/ModeRagdoll.h"
-#include "game/character/Movable.h"
-#include "game/character/Scalable.h"
 #include "game/core/SoundManager.h"
 #include "game/extras/FPSCounter.h"
 #include "game/extras/LampSwitch.h"
@@ -23,6 +16,13 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/modes/ModeMain.h"
+#include "game/modes/ModeRagdoll.h"
+#include "game/props/Bomb.h"
+#include "game/props/BombFlash.h"
+#include "game/props/DragRigidbody.h"
+#include "game/props/Movable.h"
+#include "game/props/Scalable.h"
 #include "game/room/Button3D.h"
 #include "game/room/GrabController.h"
 #include "game/room/Hand.h"
@@ -30,20 +30,42 @@
 #include "game/room/Mode.h"
 
 namespace roomie {
+namespace {
 
-void RegisterAllTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterEngineTypes();
-    // One line per behaviour type, grouped by folder.
-    TypeRegistry::Register<SoundManager>();
+// One function per folder of game/, one line per behaviour type.
+void registerCore() { TypeRegistry::Register<SoundManager>(); }
+
+void registerRoom() {
     TypeRegistry::Register<Mode>();
-    TypeRegistry::Register<TileSetter>();
     TypeRegistry::Register<MainController>();
     TypeRegistry::Register<Button3D>();
     TypeRegistry::Register<GrabController>();
     TypeRegistry::Register<Hand>();
+}
+
+void registerCharacter() {
+    TypeRegistry::Register<CharacterAnimation>();
+    TypeRegistry::Register<CharacterFace>();
+    TypeRegistry::Register<CharacterRagdoll>();
+    TypeRegistry::Register<CharacterJump>();
+    TypeRegistry::Register<CharacterScale>();
+}
+
+void registerModes() {
+    TypeRegistry::Register<ModeMain>();
+    TypeRegistry::Register<ModeRagdoll>();
+}
+
+void registerProps() {
+    TypeRegistry::Register<Scalable>();
+    TypeRegistry::Register<Movable>();
+    TypeRegistry::Register<DragRigidbody>();
+    TypeRegistry::Register<Bomb>();
+    TypeRegistry::Register<BombFlash>();
+}
+
+void registerExtras() {
+    TypeRegistry::Register<TileSetter>();
     TypeRegistry::Register<WallMoving>();
     TypeRegistry::Register<SwipeDetector>();
     TypeRegistry::Register<SafeArea>();
@@ -51,18 +73,21 @@ void RegisterAllTypes() {
     TypeRegistry::Register<SaveTexture>();
     TypeRegistry::Register<Screenshot>();
     TypeRegistry::Register<LampSwitch>();
-    TypeRegistry::Register<CharacterAnimation>();
-    TypeRegistry::Register<CharacterFace>();
-    TypeRegistry::Register<CharacterRagdoll>();
-    TypeRegistry::Register<ModeMain>();
-    TypeRegistry::Register<ModeRagdoll>();
-    TypeRegistry::Register<CharacterJump>();
-    TypeRegistry::Register<CharacterScale>();
-    TypeRegistry::Register<Scalable>();
-    TypeRegistry::Register<Movable>();
-    TypeRegistry::Register<DragRigidbody>();
-    TypeRegistry::Register<Bomb>();
-    TypeRegistry::Register<BombFlash>();
+}
+
+}  // namespace
+
+void RegisterAllTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterEngineTypes();
+    registerCore();
+    registerRoom();
+    registerCharacter();
+    registerModes();
+    registerProps();
+    registerExtras();
 }
 
 }  // namespace roomie

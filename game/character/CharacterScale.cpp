@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/character/Scalable.h"
+#include "game/props/Scalable.h"
 
 namespace roomie {
 

@@ -12,8 +12,8 @@
 #include "engine/anim/Animator.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterRagdoll.h"
-#include "game/character/ModeMain.h"
-#include "game/character/ModeRagdoll.h"
+#include "game/modes/ModeMain.h"
+#include "game/modes/ModeRagdoll.h"
 
 namespace roomie {
 namespace {

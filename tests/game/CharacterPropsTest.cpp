@@ -11,11 +11,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "game/character/Bomb.h"
+#include "game/props/Bomb.h"
 #include "game/character/CharacterScale.h"
-#include "game/character/DragRigidbody.h"
-#include "game/character/Movable.h"
-#include "game/character/Scalable.h"
+#include "game/props/DragRigidbody.h"
+#include "game/props/Movable.h"
+#include "game/props/Scalable.h"
 
 namespace roomie {
 namespace {

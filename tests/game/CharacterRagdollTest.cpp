@@ -11,7 +11,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/CharacterRagdoll.h"
-#include "game/character/ModeRagdoll.h"
+#include "game/modes/ModeRagdoll.h"
 
 namespace roomie {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/character/BombFlash.h"
+#include "game/props/BombFlash.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/flow/Tween.h"

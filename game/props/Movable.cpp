@@ -1,4 +1,4 @@
-#include "game/character/Movable.h"
+#include "game/props/Movable.h"
 
 #include <cmath>
 

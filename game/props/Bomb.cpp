@@ -1,11 +1,11 @@
-#include "game/character/Bomb.h"
+#include "game/props/Bomb.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Reflect.h"
-#include "game/character/BombFlash.h"
+#include "game/props/BombFlash.h"
 
 namespace roomie {
 

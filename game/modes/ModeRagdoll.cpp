@@ -1,4 +1,4 @@
-#include "game/character/ModeRagdoll.h"
+#include "game/modes/ModeRagdoll.h"
 
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A movable prop that blasts every rigid body near it when it hits something hard enough.
-#include "game/character/Movable.h"
+#include "game/props/Movable.h"
 
 namespace roomie {
 

@@ -1,4 +1,4 @@
-#include "game/character/Scalable.h"
+#include "game/props/Scalable.h"
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"

@@ -1,4 +1,4 @@
-#include "game/character/DragRigidbody.h"
+#include "game/props/DragRigidbody.h"
 
 #include <optional>
 

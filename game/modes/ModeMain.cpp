@@ -1,4 +1,4 @@
-#include "game/character/ModeMain.h"
+#include "game/modes/ModeMain.h"
 
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterAnimation.h"
