@@ -32,6 +32,8 @@
 #include "game/ui/WindowDialog.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
+#include "game/voice/AudioRecorder.h"
+#include "game/voice/SpectrumController.h"
 
 namespace roomie {
 namespace {
@@ -79,6 +81,11 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerVoice() {
+    TypeRegistry::Register<AudioRecorder>();
+    TypeRegistry::Register<SpectrumController>();
+}
+
 void registerUi() {
     TypeRegistry::Register<GUIWindow>();
     TypeRegistry::Register<WindowInfo>();
@@ -99,6 +106,7 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerVoice();
     registerUi();
 }
 
