@@ -28,6 +28,10 @@
 #include "game/room/Hand.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
+#include "game/ui/GUIWindow.h"
+#include "game/ui/WindowDialog.h"
+#include "game/ui/WindowGameplay.h"
+#include "game/ui/WindowInfo.h"
 
 namespace roomie {
 namespace {
@@ -75,6 +79,13 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerUi() {
+    TypeRegistry::Register<GUIWindow>();
+    TypeRegistry::Register<WindowInfo>();
+    TypeRegistry::Register<WindowDialog>();
+    TypeRegistry::Register<WindowGameplay>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -88,6 +99,7 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerUi();
 }
 
 }  // namespace roomie
