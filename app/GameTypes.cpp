@@ -16,6 +16,17 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/minigames/stick/BackgroundScaling.h"
+#include "game/minigames/stick/BestScoreLabel.h"
+#include "game/minigames/stick/GameManager.h"
+#include "game/minigames/stick/OnClick.h"
+#include "game/minigames/stick/PlayerController.h"
+#include "game/minigames/stick/Rotator.h"
+#include "game/minigames/stick/Stand.h"
+#include "game/minigames/stick/StandSpawner.h"
+#include "game/minigames/stick/StickController.h"
+#include "game/minigames/stick/StickSoundManager.h"
+#include "game/minigames/stick/WindowGameOver.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
 #include "game/props/Bomb.h"
@@ -86,6 +97,20 @@ void registerUi() {
     TypeRegistry::Register<WindowGameplay>();
 }
 
+void registerStick() {
+    TypeRegistry::Register<OnClick>();
+    TypeRegistry::Register<StickController>();
+    TypeRegistry::Register<Rotator>();
+    TypeRegistry::Register<PlayerController>();
+    TypeRegistry::Register<StandSpawner>();
+    TypeRegistry::Register<Stand>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<StickSoundManager>();
+    TypeRegistry::Register<WindowGameOver>();
+    TypeRegistry::Register<BackgroundScaling>();
+    TypeRegistry::Register<BestScoreLabel>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -100,6 +125,7 @@ void RegisterAllTypes() {
     registerProps();
     registerExtras();
     registerUi();
+    registerStick();
 }
 
 }  // namespace roomie
