@@ -25,6 +25,7 @@
 #include "game/minigames/stick/Stand.h"
 #include "game/minigames/stick/StandSpawner.h"
 #include "game/minigames/stick/StickController.h"
+#include "game/minigames/stick/StickHint.h"
 #include "game/minigames/stick/StickSoundManager.h"
 #include "game/minigames/stick/WindowGameOver.h"
 #include "game/modes/ModeMain.h"
@@ -109,6 +110,7 @@ void registerStick() {
     TypeRegistry::Register<WindowGameOver>();
     TypeRegistry::Register<BackgroundScaling>();
     TypeRegistry::Register<BestScoreLabel>();
+    TypeRegistry::Register<StickHint>();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ Shape upperBody(float lift) {
         .unite(Shape::capsule(Vec2{86.0f, 82.0f} + up, Vec2{98.0f, 94.0f} + up, 8.0f));
 }
 
-// The scarf (the one spot of colour) and the eye, over a figure lifted by `lift` rows.
+// The scarf (the one spot of colour) and the eye, over a figure lifted by `lift` rows (negative: lowered).
 void heroDetails(Canvas& canvas, float lift) {
     const Vec2 up{0.0f, -lift};
     canvas.fill(Shape::polyline({Vec2{50.0f, 70.0f} + up, Vec2{34.0f, 66.0f} + up, Vec2{18.0f, 72.0f} + up}, 5.0f),
@@ -52,8 +52,8 @@ void heroDetails(Canvas& canvas, float lift) {
 Canvas StickPainter::heroBody() const {
     Canvas canvas(128, 128);
     canvas.setMatte(palette::silhouette);
-    // Lifted so the body's round bottom touches the lower edge; the legs hang from there.
-    constexpr float kLift = 9.0f;
+    // Lowered so the body's round bottom touches the lower edge; the legs hang from there.
+    constexpr float kLift = -9.0f;
     canvas.fill(upperBody(kLift), palette::silhouette);
     heroDetails(canvas, kLift);
     return canvas;
