@@ -178,7 +178,7 @@ def templates():
 
 def hero():
     leg = sprite("hero_leg", 200, pivot=(0.5, 0.85))
-    return {"name": "Hero", "position": [-1.2, STAND_TOP, 0], "behaviours": [
+    return {"name": "Hero", "position": [-1.2, STAND_TOP, 0], "scale": 1.15, "behaviours": [
         {"type": "PlayerController", "rotator": "Rotator", "stick": "Rotator/Stick", "standSpawner": "Stands"},
         {"type": "Animator", "controller": "anim/controllers/StickHero"},
         box([0.4, 0.7], offset=(0, 0.35))],
