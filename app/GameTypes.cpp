@@ -44,6 +44,8 @@
 #include "game/ui/WindowDialog.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
+#include "game/voice/AudioRecorder.h"
+#include "game/voice/SpectrumController.h"
 
 namespace roomie {
 namespace {
@@ -91,6 +93,11 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerVoice() {
+    TypeRegistry::Register<AudioRecorder>();
+    TypeRegistry::Register<SpectrumController>();
+}
+
 void registerUi() {
     TypeRegistry::Register<GUIWindow>();
     TypeRegistry::Register<WindowInfo>();
@@ -126,6 +133,7 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerVoice();
     registerUi();
     registerStick();
 }
