@@ -2,6 +2,7 @@
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/ads/AdsManager.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterFace.h"
 #include "game/character/CharacterJump.h"
@@ -43,6 +44,12 @@
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
 #include "game/ui/GUIWindow.h"
+#include "game/ui/CodesController.h"
+#include "game/ui/RateTimer.h"
+#include "game/ui/WindowAds.h"
+#include "game/ui/WindowCoinShop.h"
+#include "game/ui/WindowGames.h"
+#include "game/ui/WindowSettings.h"
 #include "game/ui/WindowDialog.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
@@ -105,7 +112,15 @@ void registerUi() {
     TypeRegistry::Register<WindowInfo>();
     TypeRegistry::Register<WindowDialog>();
     TypeRegistry::Register<WindowGameplay>();
+    TypeRegistry::Register<WindowSettings>();
+    TypeRegistry::Register<WindowGames>();
+    TypeRegistry::Register<WindowCoinShop>();
+    TypeRegistry::Register<WindowAds>();
+    TypeRegistry::Register<CodesController>();
+    TypeRegistry::Register<RateTimer>();
 }
+
+void registerAds() { TypeRegistry::Register<AdsManager>(); }
 
 void registerStick() {
     TypeRegistry::Register<OnClick>();
@@ -139,6 +154,7 @@ void RegisterAllTypes() {
     registerExtras();
     registerVoice();
     registerUi();
+    registerAds();
     registerStick();
 }
 
