@@ -18,10 +18,13 @@
 #include "game/extras/WallMoving.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
+#include "game/modes/RagdollLift.h"
 #include "game/props/Bomb.h"
-#include "game/props/BombFlash.h"
+#include "game/props/BombBlast.h"
 #include "game/props/DragRigidbody.h"
+#include "game/props/ImpactDust.h"
 #include "game/props/Movable.h"
+#include "game/props/RoomBounds.h"
 #include "game/props/Scalable.h"
 #include "game/room/Button3D.h"
 #include "game/room/GrabController.h"
@@ -54,6 +57,7 @@ void registerCharacter() {
 void registerModes() {
     TypeRegistry::Register<ModeMain>();
     TypeRegistry::Register<ModeRagdoll>();
+    TypeRegistry::Register<RagdollLift>();
 }
 
 void registerProps() {
@@ -61,7 +65,9 @@ void registerProps() {
     TypeRegistry::Register<Movable>();
     TypeRegistry::Register<DragRigidbody>();
     TypeRegistry::Register<Bomb>();
-    TypeRegistry::Register<BombFlash>();
+    TypeRegistry::Register<BombBlast>();
+    TypeRegistry::Register<ImpactDust>();
+    TypeRegistry::Register<RoomBounds>();
 }
 
 void registerExtras() {

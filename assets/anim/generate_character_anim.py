@@ -793,12 +793,23 @@ def leg(side):
         cone_joint("Body/Torso", [0, -1, 0], [1, 0, 0], 10, 60, 25)])
 
 
+def prop_blocker():
+    """What the props bump into while the ragdoll sleeps: a kinematic body of its own, riding on the
+    torso, round the body and the head. The main mode shows it; the ragdoll's parts never meet it."""
+    return {"name": "PropBlocker", "behaviours": [{"type": "RigidBody", "mass": 1, "isKinematic": True}],
+            "children": [
+                {"name": "BodyShape", "behaviours": [
+                    {"type": "CapsuleCollider", "center": [0, 0.2, 0], "radius": 0.33, "height": 0.95}]},
+                {"name": "HeadShape", "behaviours": [
+                    {"type": "SphereCollider", "center": [0, 0.98, 0], "radius": 0.42}]}]}
+
+
 def character_prefab():
     torso = node("Torso", "Body/Torso", [
         {"name": "TorsoMesh", "position": [0, 0.28, 0], "scale": list(TORSO_MESH_SCALE),
          "behaviours": [mesh("Capsule", "Fur", shadow=True)]},
         visual("Belly", (0, 0.25, -0.235), [0.42, 0.44, 0.1], "Sphere", "Belly"),
-        head(), arm("L"), arm("R")], [
+        head(), arm("L"), arm("R"), prop_blocker()], [
         collider("CapsuleCollider", center=[0, 0.28, 0], radius=0.3, height=0.68), body("Torso")])
     rig = node("Body", "Body", [torso, leg("L"), leg("R")])
     behaviours = [

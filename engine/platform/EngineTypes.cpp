@@ -19,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,6 +46,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<RenderSettings>();
     TypeRegistry::Register<SpriteRenderer>();
     TypeRegistry::Register<TextMesh>();
+    TypeRegistry::Register<ParticleEmitter>();
     // User interface.
     TypeRegistry::Register<Canvas>();
     TypeRegistry::Register<RectTransform>();

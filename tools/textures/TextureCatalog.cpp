@@ -4,6 +4,7 @@
 #include "EyePainter.h"
 #include "FloorPainter.h"
 #include "IconPainter.h"
+#include "ParticlePainter.h"
 #include "RoomPainter.h"
 #include "StickPainter.h"
 #include "UiPainter.h"
@@ -20,8 +21,10 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
     const UiPainter ui;
     const IconPainter icon;
     const StickPainter stick;
+    const ParticlePainter particles;
     return {
         {"eyes.png", [=] { return eyes.atlas(); }},
+        {"particles.png", [=] { return particles.atlas(); }},
         {"floor_wood_a.png", [=] { return floor.woodA(); }},
         {"floor_wood_b.png", [=] { return floor.woodB(); }},
         {"floor_tile_mint.png", [=] { return floor.tileMint(); }},
