@@ -42,7 +42,6 @@ void ParticleEmitter::Play() {
     forTree([](ParticleEmitter& e) {
         e.playing_ = true;
         e.cycleTime_ = 0;
-        e.rateCarry_ = 0;
     });
 }
 
@@ -68,7 +67,6 @@ void ParticleEmitter::OnEnable() {
     if (playOnAwake) {
         playing_ = true;
         cycleTime_ = 0;
-        rateCarry_ = 0;
     }
 }
 
@@ -109,10 +107,9 @@ void ParticleEmitter::EmitCycle(float seconds, RandomGenerator& random, int& bud
         const float to = std::min(from + remaining, length);
         for (const ParticleBurst& b : bursts)
             if (b.time >= from && b.time < to) spawn(b.count, random, budget);
-        rateCarry_ += std::max(rate, 0.0f) * (to - from);
-        const int owed = static_cast<int>(rateCarry_);
-        rateCarry_ -= static_cast<float>(owed);
-        spawn(owed, random, budget);
+        // Counted from the cycle's start, so frame lengths leave no rounding behind.
+        const float r = std::max(rate, 0.0f);
+        spawn(static_cast<int>(std::floor(r * to)) - static_cast<int>(std::floor(r * from)), random, budget);
         remaining -= to - from;
         cycleTime_ = to;
         if (cycleTime_ < length) break;

@@ -88,7 +88,6 @@ private:
     std::vector<float> keys_;       // view depth of each particle while drawing
     bool playing_ = false;
     float cycleTime_ = 0;           // seconds into the current cycle
-    float rateCarry_ = 0;           // fraction of a particle owed by the rate
 };
 
 }  // namespace roomie
