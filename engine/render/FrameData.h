@@ -62,7 +62,7 @@ struct CameraPass {
     std::vector<MeshInstance> instances; // of every batch, in batch order
     QuadBatcher shadows;
     QuadBatcher sprites;                // sprites and world text, in drawing order
-    ParticleDrawList particles;         // one batch per emitter, far to near, among the transparent draws
+    ParticleDrawList particles;         // one batch per emitter, far to near, after the transparent meshes
 };
 
 struct FrameData {

@@ -357,32 +357,23 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     ++drawCalls_;
 }
 
-// Transparent meshes and particle batches, both far to near, merged by their distance.
+// The transparent meshes far to near, then the particles far to near. Particles go last: a big flat
+// transparent mesh (a rug) sorts by its middle and would paint over a cloud standing on it.
 void GlesBackend::drawTransparent(const CameraPass& pass, const Matrix4& viewProj) {
-    const auto& particles = pass.particles.batches();
-    if (!particles.empty()) uploadQuads(pass.particles.vertices(), pass.particles.quadCount());
-    std::size_t next = 0;
-    auto particlesFartherThan = [&](float depth) {
-        while (next < particles.size() && particles[next].depth >= depth) drawParticleBatch(particles[next++], viewProj);
-    };
     meshProgram_.Use();
-    for (std::size_t i = 0; i < pass.transparentBatches.size(); ++i) {
-        if (i < pass.transparent.size() && next < particles.size()) {
-            particlesFartherThan(pass.transparent[i].depth);
-            meshProgram_.Use();
-        }
-        drawBatch(pass.transparentBatches[i]);
-    }
-    particlesFartherThan(-1);
-    glBindVertexArray(0);
-}
-
-void GlesBackend::drawParticleBatch(const ParticleBatch& b, const Matrix4& viewProj) {
+    for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
+    const auto& particles = pass.particles.batches();
+    if (particles.empty()) return;
     quadProgram_.Use();
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, &viewProj[0][0]);
     glUniform1i(quadTexture_, 0);
-    glBindVertexArray(quadVao_);
     glDisable(GL_CULL_FACE);
+    uploadQuads(pass.particles.vertices(), pass.particles.quadCount());
+    for (const ParticleBatch& b : particles) drawParticleBatch(b);
+    glBindVertexArray(0);
+}
+
+void GlesBackend::drawParticleBatch(const ParticleBatch& b) {
     const bool additive = b.blend == ParticleBlend::Additive;
     if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     bindTexture(b.texture);

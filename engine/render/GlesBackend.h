@@ -57,7 +57,7 @@ private:
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
     void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
-    void drawParticleBatch(const ParticleBatch& b, const Matrix4& viewProj);
+    void drawParticleBatch(const ParticleBatch& b);
     void uploadQuads(const std::vector<QuadVertex>& vertices, int quadCount);
     void present(int width, int height);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The particles a camera sees this frame: camera-facing quads, one batch per emitter (its texture
-// and blending), batches from far to near so they sort with the transparent meshes.
+// and blending), batches from far to near. They draw in the transparent pass, after its meshes.
 #include <vector>
 
 #include "engine/reflect/EnumNames.h"

@@ -24,7 +24,7 @@ float between(RandomGenerator& random, Vector2 range) { return random.Range(rang
 void ParticleEmitter::Reflect(Reflector<ParticleEmitter>& r) {
     ROOMIE_FIELDS(r, playOnAwake, loop, duration, rate, bursts, maxParticles, shapeRadius, coneAngle, lifetime, speed,
                   startSize, startRotation, rotationSpeed, gravity, drag, sizeOverLife, colorOverLife, tints, texture,
-                  atlasColumns, atlasRows, firstFrame, frameCount, blend);
+                  atlasColumns, atlasRows, firstFrame, frameCount, blend, cameraOffset);
     r.property("isPlaying", &ParticleEmitter::isPlaying);
     r.property("particleCount", &ParticleEmitter::particleCount);
     r.method("Play", &ParticleEmitter::Play);
@@ -198,7 +198,10 @@ void ParticleEmitter::Draw(const Matrix4& view, Vector3 cameraPosition, Particle
         const float a = p.rotation * math::kDeg2Rad;
         const Vector3 x = (right * std::cos(a) + up * std::sin(a)) * half;
         const Vector3 y = (up * std::cos(a) - right * std::sin(a)) * half;
-        const Vector3 corners[4] = {p.position - x - y, p.position + x - y, p.position + x + y, p.position - x + y};
+        const Vector3 toCamera = cameraPosition - p.position;
+        const float distance = glm::length(toCamera);
+        const Vector3 c = distance > cameraOffset ? p.position + toCamera * (cameraOffset / distance) : p.position;
+        const Vector3 corners[4] = {c - x - y, c + x - y, c + x + y, c - x + y};
         out.Add(corners, frameUv(p.frame), colorAt(life) * p.tint);
     }
 }

@@ -2,7 +2,7 @@
 // Gives off particles from its object: at a rate and in bursts over a cycle that may loop. Each
 // particle is born inside a sphere, flies out in a cone about the object's up, falls (or rises) and
 // slows, and grows and changes colour over its life. Drawn as camera-facing quads from a texture
-// atlas, blended or added, sorted with the transparent meshes. Particles live in world space, so
+// atlas, blended or added, in the transparent pass. Particles live in world space, so
 // those already out stay where they are when the emitter moves. The ParticleSystem runs them.
 #include <memory>
 #include <vector>
@@ -50,6 +50,8 @@ class ParticleEmitter : public Behaviour {
     int firstFrame = 0;                 // each particle shows one cell drawn from these
     int frameCount = 1;
     ParticleBlend blend = ParticleBlend::Alpha;
+    float cameraOffset = 0;             // world units the quads are drawn nearer the camera, so a
+                                        // burst from inside an object shows in front of it
 
     // Starts the cycle from its beginning, on this emitter and every emitter below it.
     void Play();

@@ -30,20 +30,22 @@ def one_shot(frame, count, blend="Alpha", **fields):
 
 
 def bomb_blast():
-    flash = one_shot(GLOW, 3, "Additive", maxParticles=3, lifetime=[0.22, 0.3], speed=[0, 0.1], coneAngle=180,
-                     startSize=[1.3, 1.6], sizeOverLife=[0.5, 1.6],
-                     colorOverLife=["#FFFFFFFF", "#FFD27AE0", "#FF8A3D00"])
-    smoke = one_shot(SMOKE, 14, maxParticles=16, shapeRadius=0.15, coneAngle=180, lifetime=[0.7, 1.1],
-                     speed=[0.8, 1.8], drag=3.5, gravity=-0.04, startSize=[0.32, 0.5], sizeOverLife=[0.6, 1.9],
+    # The room is bright: blended warm colours read over it where added light would wash out.
+    # Out of the bomb's middle: drawn in front of its shell.
+    flash = one_shot(GLOW, 3, maxParticles=3, lifetime=[0.2, 0.28], speed=[0, 0.1], coneAngle=180,
+                     startSize=[1.0, 1.2], sizeOverLife=[0.6, 1.3], cameraOffset=0.35,
+                     colorOverLife=["#FFF3B0FF", "#FFC83DF0", "#FF7A2A90", "#E5484D00"])
+    smoke = one_shot(SMOKE, 16, maxParticles=16, shapeRadius=0.15, coneAngle=180, lifetime=[0.6, 0.9],
+                     speed=[1.0, 2.2], drag=3.5, gravity=-0.05, startSize=[0.4, 0.6], sizeOverLife=[0.6, 1.8],
                      startRotation=[0, 360], rotationSpeed=[-60, 60],
-                     colorOverLife=["#FFE2B0F0", "#B9AFA6C0", "#8E8580A0", "#7A727000"])
-    sparks = one_shot(SPARK, 36, "Additive", maxParticles=40, coneAngle=180, lifetime=[0.3, 0.6],
-                      speed=[3.0, 6.0], drag=1.5, gravity=0.9, startSize=[0.06, 0.1], sizeOverLife=[1, 0.3],
-                      colorOverLife=["#FFF6C8FF", "#FFC83DFF", "#FF7A2AC0", "#E5484D00"])
-    stars = one_shot(STAR, 6, "Additive", maxParticles=6, coneAngle=70, lifetime=[0.4, 0.6], speed=[2.0, 3.0],
-                     drag=2.5, gravity=0.6, startSize=[0.12, 0.16], sizeOverLife=[1, 0.4],
+                     colorOverLife=["#FFB347FF", "#A3969CF0", "#7E7680C0", "#6A646C00"], cameraOffset=0.25)
+    sparks = one_shot(SPARK, 30, maxParticles=40, coneAngle=180, lifetime=[0.3, 0.6],
+                      speed=[3.0, 5.5], drag=2.0, gravity=0.9, startSize=[0.12, 0.18], sizeOverLife=[1, 0.4],
+                      colorOverLife=["#FFE066FF", "#FFB020FF", "#FF6A1AD0", "#E5484D00"], cameraOffset=0.25)
+    stars = one_shot(STAR, 6, maxParticles=6, coneAngle=70, lifetime=[0.4, 0.6], speed=[2.0, 3.0],
+                     drag=2.5, gravity=0.6, startSize=[0.16, 0.22], sizeOverLife=[1, 0.4],
                      startRotation=[0, 360], rotationSpeed=[-240, 240],
-                     colorOverLife=["#FFE9A0FF", "#FFC83DFF", "#FF9F4500"])
+                     colorOverLife=["#FFD84AFF", "#FFC83DFF", "#FF9F4500"])
     return {"name": "BombBlast", "behaviours": [flash], "children": [
         {"name": "Smoke", "behaviours": [smoke]},
         {"name": "Sparks", "behaviours": [sparks]},
@@ -54,7 +56,7 @@ def impact_dust():
     return {"name": "ImpactDust", "behaviours": [emitter(
         DUST, playOnAwake=False, loop=False, rate=0, maxParticles=24, shapeRadius=0.03, coneAngle=75,
         lifetime=[0.3, 0.5], speed=[0.4, 0.9], drag=4, gravity=-0.03, startSize=[0.07, 0.12],
-        sizeOverLife=[0.6, 1.8], startRotation=[0, 360], colorOverLife=["#F3E6D2B0", "#E8D8C070", "#E0D0B800"])]}
+        sizeOverLife=[0.6, 1.8], startRotation=[0, 360], colorOverLife=["#D9C2A0C0", "#CBB29480", "#C0A88A00"])]}
 
 
 def disco_sparkles():
@@ -74,20 +76,20 @@ def coin_burst():
         startSize=[0.14, 0.18], sizeOverLife=[1, 0.8], startRotation=[-20, 20], rotationSpeed=[-200, 200],
         colorOverLife=["#FFFFFFFF", "#FFFFFFFF", "#FFFFFF00"])], "children": [
         {"name": "Glints", "behaviours": [one_shot(
-            SPARKLE, 8, "Additive", maxParticles=16, coneAngle=60, lifetime=[0.3, 0.5], speed=[1.0, 2.2],
-            drag=2, startSize=[0.12, 0.2], sizeOverLife=[1, 0.2], colorOverLife=["#FFF6C8FF", "#FFC83D00"])]}]}
+            SPARKLE, 8, maxParticles=16, coneAngle=60, lifetime=[0.3, 0.5], speed=[1.0, 2.2],
+            drag=2, startSize=[0.12, 0.2], sizeOverLife=[1, 0.2], colorOverLife=["#FFE066FF", "#FFC83D00"])]}]}
 
 
 def punch_impact():
     """A hit bursts stars: a quick ring and a handful of stars flying off."""
     return {"name": "PunchImpact", "behaviours": [one_shot(
-        RING, 1, "Additive", maxParticles=2, lifetime=[0.2, 0.2], speed=[0, 0], startSize=[0.35, 0.35],
-        sizeOverLife=[0.4, 1.5], colorOverLife=["#FFFFFFFF", "#FFE9A0A0", "#FFC83D00"])], "children": [
+        RING, 1, maxParticles=2, lifetime=[0.2, 0.2], speed=[0, 0], startSize=[0.35, 0.35],
+        sizeOverLife=[0.4, 1.5], colorOverLife=["#FFF3B0FF", "#FFC83DA0", "#FF9F4500"])], "children": [
         {"name": "Stars", "behaviours": [one_shot(
-            STAR, 8, "Additive", maxParticles=16, coneAngle=180, lifetime=[0.3, 0.45], speed=[2.0, 3.5],
+            STAR, 8, maxParticles=16, coneAngle=180, lifetime=[0.3, 0.45], speed=[2.0, 3.5],
             drag=4, gravity=0.3, startSize=[0.09, 0.14], sizeOverLife=[1, 0.3], startRotation=[0, 360],
             rotationSpeed=[-300, 300], colorOverLife=["#FFFFFFFF", GOLD + "FF", "#FF9F4500"],
-            tints=[WHITE, "#FFE9A0", "#FFD2B8"])]}]}
+            tints=[GOLD, "#FFE066", "#FF9F45"])]}]}
 
 
 EFFECTS = {"BombBlast": bomb_blast, "ImpactDust": impact_dust, "DiscoSparkles": disco_sparkles,
