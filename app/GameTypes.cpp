@@ -7,6 +7,8 @@
 #include "game/character/CharacterJump.h"
 #include "game/character/CharacterRagdoll.h"
 #include "game/character/CharacterScale.h"
+#include "game/character/FaceExpression.h"
+#include "game/character/FacePatch.h"
 #include "game/core/SoundManager.h"
 #include "game/extras/FPSCounter.h"
 #include "game/extras/LampSwitch.h"
@@ -52,6 +54,8 @@ void registerCharacter() {
     TypeRegistry::Register<CharacterRagdoll>();
     TypeRegistry::Register<CharacterJump>();
     TypeRegistry::Register<CharacterScale>();
+    TypeRegistry::Register<FacePatch>();
+    TypeRegistry::Register<FaceExpression>();
 }
 
 void registerModes() {
