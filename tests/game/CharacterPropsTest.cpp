@@ -15,6 +15,7 @@
 #include "game/props/Bomb.h"
 #include "game/character/CharacterScale.h"
 #include "game/props/DragRigidbody.h"
+#include "game/props/ImpactDust.h"
 #include "game/props/Movable.h"
 #include "game/props/Scalable.h"
 
@@ -184,6 +185,50 @@ TEST_F(CharacterPropsTest, TheBombBlastsTheBodiesAroundItWithFlashSmokeAndSparks
     EXPECT_LT(glm::length(far->GetComponent<RigidBody>()->velocity()), 1e-3) << "outside the radius";
     Seconds(1.5);
     EXPECT_EQ(Get<ParticleEmitter>("Props/Bomb/Blast/Smoke")->particleCount(), 0) << "the blast is over";
+}
+
+TEST_F(CharacterPropsTest, AfterItsBlastTheBombStaysQuietUntilItHasLainStill) {
+    auto* bomb = Get<Bomb>("Props/Bomb");
+    Hit(*bomb, Vector3(0, 2, 0));
+    ASSERT_EQ(Played("bomb"), 1);
+    EXPECT_FALSE(bomb->armed());
+    Seconds(0.2);
+    Hit(*bomb, Vector3(0, 4, 0));  // its own landing, as hard as you like
+    EXPECT_EQ(Played("bomb"), 0);
+    Seconds(4);  // down, still for a second
+    EXPECT_TRUE(bomb->armed());
+    Seconds(0.2);
+    Hit(*bomb, Vector3(0, 2, 0));
+    EXPECT_EQ(Played("bomb"), 1) << "a knock after it has come to rest sets it off again";
+}
+
+TEST_F(CharacterPropsTest, AHardImpactRaisesDustWhereItHitsASoftOneNone) {
+    auto* prop = Get<ImpactDust>("Props/BlockGreen");
+    auto* dust = Get<ParticleEmitter>("Props/BlockGreen/Dust");
+    Collision soft, hard;
+    soft.impulse = Vector3(0, 0.4f, 0);  // 20 N
+    hard.impulse = Vector3(0, 2, 0);     // 100 N
+    hard.point = soft.point = Vector3(0.5f, 0.1f, -0.5f);
+    BehaviourHooks::CollisionEnter(*prop, soft);
+    Frames();
+    EXPECT_EQ(dust->particleCount(), 0);
+    Seconds(0.2);
+    BehaviourHooks::CollisionEnter(*prop, hard);
+    EXPECT_GT(dust->particleCount(), 0);
+    EXPECT_LT(glm::length(dust->particles()[0].position - hard.point), 0.05f);
+    Seconds(1);
+    EXPECT_EQ(dust->particleCount(), 0) << "a short puff";
+}
+
+TEST_F(CharacterPropsTest, ABallThrownAtTheCharacterBouncesOff) {
+    for (const float height : {0.5f, 1.3f}) {  // at the body, at the head
+        SceneObject* ball = Find("Props/RedBall");
+        ball->transform().position(Vector3(0, height, -1.2f));
+        ball->GetComponent<RigidBody>()->velocity(Vector3(0, 0, 5));
+        Seconds(0.5);
+        EXPECT_LT(ball->transform().position().z, -0.25f) << height << ": went through the character";
+        Seconds(1);
+    }
 }
 
 TEST_F(CharacterPropsTest, ADraggedBallFollowsTheFingerAndFliesOnWhenLetGo) {

@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/props/Bomb.h"
@@ -80,6 +81,28 @@ protected:
     RandomGenerator random;
     std::vector<RigidBody*> props;
 };
+
+TEST_F(RoomContainmentTest, APropOutsideIsPutBackOnTheFloorSilentlyAndTheFrontBouncesBack) {
+    SceneObject* ball = World::Find("RedBall");
+    auto* body = ball->GetComponent<RigidBody>();
+    const Vector3 was = ball->transform().position();
+    ConsoleHooks::Get().drainSounds();
+    ball->transform().position(Vector3(was.x, -3, was.z));  // through the floor
+    Frames(3);
+    const Vector3 back = ball->transform().position();
+    EXPECT_NEAR(back.x, was.x, 0.05f);
+    EXPECT_NEAR(back.z, was.z, 0.05f);
+    EXPECT_NEAR(back.y, 0.1f + 0.16f, 0.02f) << "lying on the floor";
+    EXPECT_LT(glm::length(body->velocity()), 0.3f);
+    Seconds(1);
+    EXPECT_TRUE(ConsoleHooks::Get().drainSounds().empty()) << "put back without a sound";
+
+    ball->transform().position(Vector3(0.3f, 0.5f, -1.9f));
+    body->velocity(Vector3(0, 0, -6));  // towards the camera
+    Seconds(0.5);
+    EXPECT_GE(ball->transform().position().z, -2.0f - 1e-3f);
+    EXPECT_GE(body->velocity().z, 0) << "off the open front, back into the room";
+}
 
 TEST_F(RoomContainmentTest, ABlastFlicksAndLongDragsLoseNoProp) {
     auto* bomb = World::FindObjectOfType<Bomb>();

@@ -62,9 +62,9 @@ def impact_dust():
 def disco_sparkles():
     """Twinkles round the mirror ball, in the dance room's vivid lights."""
     return {"name": "DiscoSparkles", "behaviours": [emitter(
-        SPARKLE, "Additive", playOnAwake=True, loop=True, duration=1, rate=16, maxParticles=40,
-        shapeRadius=0.3, coneAngle=180, lifetime=[0.5, 0.9], speed=[0.05, 0.3], gravity=0.02,
-        startSize=[0.1, 0.2], sizeOverLife=[0.3, 1.0], startRotation=[0, 45], rotationSpeed=[-90, 90],
+        SPARKLE, "Additive", playOnAwake=True, loop=True, duration=1, rate=22, maxParticles=48,
+        shapeRadius=0.3, coneAngle=180, lifetime=[0.6, 1.1], speed=[0.1, 0.5], gravity=0.05,
+        startSize=[0.14, 0.26], sizeOverLife=[0.3, 1.0], startRotation=[0, 45], rotationSpeed=[-90, 90],
         colorOverLife=["#FFFFFF00", "#FFFFFFFF", "#FFFFFF00"],
         tints=["#FFFFFF", "#FF5FC8", "#3FE0FF", GOLD, "#9A7BFF"])]}
 
