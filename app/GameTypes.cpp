@@ -8,6 +8,8 @@
 #include "game/character/CharacterJump.h"
 #include "game/character/CharacterRagdoll.h"
 #include "game/character/CharacterScale.h"
+#include "game/character/FaceExpression.h"
+#include "game/character/FacePatch.h"
 #include "game/core/SoundManager.h"
 #include "game/extras/FPSCounter.h"
 #include "game/extras/LampSwitch.h"
@@ -33,10 +35,13 @@
 #include "game/minigames/stick/WindowGameOver.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
+#include "game/modes/RagdollLift.h"
 #include "game/props/Bomb.h"
-#include "game/props/BombFlash.h"
+#include "game/props/BombBlast.h"
 #include "game/props/DragRigidbody.h"
+#include "game/props/ImpactDust.h"
 #include "game/props/Movable.h"
+#include "game/props/RoomBounds.h"
 #include "game/props/Scalable.h"
 #include "game/room/Button3D.h"
 #include "game/room/GrabController.h"
@@ -76,11 +81,14 @@ void registerCharacter() {
     TypeRegistry::Register<CharacterRagdoll>();
     TypeRegistry::Register<CharacterJump>();
     TypeRegistry::Register<CharacterScale>();
+    TypeRegistry::Register<FacePatch>();
+    TypeRegistry::Register<FaceExpression>();
 }
 
 void registerModes() {
     TypeRegistry::Register<ModeMain>();
     TypeRegistry::Register<ModeRagdoll>();
+    TypeRegistry::Register<RagdollLift>();
 }
 
 void registerProps() {
@@ -88,7 +96,9 @@ void registerProps() {
     TypeRegistry::Register<Movable>();
     TypeRegistry::Register<DragRigidbody>();
     TypeRegistry::Register<Bomb>();
-    TypeRegistry::Register<BombFlash>();
+    TypeRegistry::Register<BombBlast>();
+    TypeRegistry::Register<ImpactDust>();
+    TypeRegistry::Register<RoomBounds>();
 }
 
 void registerExtras() {

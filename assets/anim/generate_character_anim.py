@@ -32,7 +32,7 @@ REST = {
     "Body/LegR/FootR": ((0, -0.33, -0.05), (0, 0, 0), None),
 }
 TORSO_MESH_SCALE = (0.64, 0.34, 0.52)
-MOUTH_SCALE = (0.12, 0.035, 0.04)
+MOUTH_SCALE = (0.24, 0.12, 1)  # the mouth patch; its atlas draws the mouth inside it
 
 # Short names used by the clip descriptions below.
 PART = {
@@ -752,6 +752,15 @@ def collider(kind, **fields):
     return c
 
 
+def face_patch():
+    """Eyes and mouth lie on the head's sphere, so they never stick out past its outline."""
+    return {"type": "FacePatch", "sphere": ref("Body/Torso/Head/HeadMesh")}
+
+
+# The face of each emotion: columns of the eye and the mouth atlases (textures eyes, mouths).
+EXPRESSIONS = [("Happy", 1, 1), ("Sad", 2, 2), ("Angry", 3, 3), ("Surprised", 4, 4), ("Laugh", 5, 5), ("Dizzy", 6, 6)]
+
+
 def head():
     face = [
         visual("HeadMesh", (0, 0.36, 0), 0.8, "Sphere", "Skin"),
@@ -760,9 +769,9 @@ def head():
         visual("EarInnerL", (0.27, 0.68, -0.045), [0.13, 0.13, 0.03], "Sphere", "EarInner"),
         visual("EarInnerR", (-0.27, 0.68, -0.045), [0.13, 0.13, 0.03], "Sphere", "EarInner"),
         {"name": "Eyes", "position": [0, 0.40, -0.402], "scale": [0.46, 0.23, 1],
-         "behaviours": [mesh("Quad", "EyeBase", "Eyes")]},
+         "behaviours": [mesh("Quad", "EyeBase", "Eyes"), face_patch()]},
         {"name": "Mouth", "position": [0, 0.22, -0.372], "scale": list(MOUTH_SCALE),
-         "behaviours": [mesh("Sphere", "Mouth"),
+         "behaviours": [mesh("Quad", "Mouth"), face_patch(),
                         {"type": "LegacyAnimation", "clip": "anim/clips/MouthClosed", "playAutomatically": True}]},
         visual("CheekL", (0.2, 0.27, -0.334), [0.1, 0.06, 0.03], "Sphere", "Cheek"),
         visual("CheekR", (-0.2, 0.27, -0.334), [0.1, 0.06, 0.03], "Sphere", "Cheek"),
@@ -793,12 +802,23 @@ def leg(side):
         cone_joint("Body/Torso", [0, -1, 0], [1, 0, 0], 10, 60, 25)])
 
 
+def prop_blocker():
+    """What the props bump into while the ragdoll sleeps: a kinematic body of its own, riding on the
+    torso, round the body and the head. The main mode shows it; the ragdoll's parts never meet it."""
+    return {"name": "PropBlocker", "behaviours": [{"type": "RigidBody", "mass": 1, "isKinematic": True}],
+            "children": [
+                {"name": "BodyShape", "behaviours": [
+                    {"type": "CapsuleCollider", "center": [0, 0.2, 0], "radius": 0.33, "height": 0.95}]},
+                {"name": "HeadShape", "behaviours": [
+                    {"type": "SphereCollider", "center": [0, 0.98, 0], "radius": 0.42}]}]}
+
+
 def character_prefab():
     torso = node("Torso", "Body/Torso", [
         {"name": "TorsoMesh", "position": [0, 0.28, 0], "scale": list(TORSO_MESH_SCALE),
          "behaviours": [mesh("Capsule", "Fur", shadow=True)]},
         visual("Belly", (0, 0.25, -0.235), [0.42, 0.44, 0.1], "Sphere", "Belly"),
-        head(), arm("L"), arm("R")], [
+        head(), arm("L"), arm("R"), prop_blocker()], [
         collider("CapsuleCollider", center=[0, 0.28, 0], radius=0.3, height=0.68), body("Torso")])
     rig = node("Body", "Body", [torso, leg("L"), leg("R")])
     behaviours = [
@@ -813,6 +833,9 @@ def character_prefab():
          "shutUpClip": "anim/clips/MouthClosed"},
         {"type": "CharacterJump", "fields": {"jumpClip": "Sounds/jump", "characterTransform": ref(""),
                                              "randomFlipAnimations": ["Front Flip", "Back Flip"]}},
+        {"type": "FaceExpression", "animator": ref("", "Animator"),
+         "eyesMesh": ref("Body/Torso/Head/Eyes", "MeshRenderer"), "mouthMesh": ref("Body/Torso/Head/Mouth", "MeshRenderer"),
+         "expressions": [{"state": n, "eyes": e, "mouth": m} for n, e, m in EXPRESSIONS]},
     ]
     return {"objects": [{"name": "Character", "behaviours": behaviours, "children": [rig]}]}
 

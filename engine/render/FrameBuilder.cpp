@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlaySource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -79,6 +80,7 @@ void FrameBuilder::gather(World& world) {
 
 void FrameBuilder::Build(World& world, FrameData& out, OverlaySource* overlay) {
     gather(world);
+    particles_ = world.GetSystem<ParticleSystem>();
     const ScreenState& screen = world.screen();
     out.width = screen.width;
     out.height = screen.height;
@@ -120,6 +122,8 @@ void FrameBuilder::buildCamera(const Camera& camera, CameraPass& pass) {
     addMeshes(pass.projection * pass.view, pass);
     addShadows(pass);
     addSprites(camera, pass);
+    if (particles_) particles_->Draw(pass.view, pass.position, pass.particles);
+    else pass.particles.Clear();
 }
 
 void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) const {

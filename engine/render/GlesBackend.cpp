@@ -321,8 +321,7 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     drawQuads(pass.shadows, &viewProj[0][0]);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    meshProgram_.Use();
-    for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
+    drawTransparent(pass, viewProj);
     glDisable(GL_CULL_FACE);
     drawQuads(pass.sprites, &viewProj[0][0]);
     glDepthMask(GL_TRUE);
@@ -358,26 +357,38 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     ++drawCalls_;
 }
 
+// The transparent meshes far to near, then the particles far to near. Particles go last: a big flat
+// transparent mesh (a rug) sorts by its middle and would paint over a cloud standing on it.
+void GlesBackend::drawTransparent(const CameraPass& pass, const Matrix4& viewProj) {
+    meshProgram_.Use();
+    for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
+    const auto& particles = pass.particles.batches();
+    if (particles.empty()) return;
+    quadProgram_.Use();
+    glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform1i(quadTexture_, 0);
+    glDisable(GL_CULL_FACE);
+    uploadQuads(pass.particles.vertices(), pass.particles.quadCount());
+    for (const ParticleBatch& b : particles) drawParticleBatch(b);
+    glBindVertexArray(0);
+}
+
+void GlesBackend::drawParticleBatch(const ParticleBatch& b) {
+    const bool additive = b.blend == ParticleBlend::Additive;
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    bindTexture(b.texture);
+    glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ++drawCalls_;
+}
+
 void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
     if (quads.batches().empty()) return;
     quadProgram_.Use();
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, viewProj);
     glUniform1i(quadTexture_, 0);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    const auto& v = quads.vertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(QuadVertex)), v.data(), GL_STREAM_DRAW);
-    if (quads.quadCount() > quadCapacity_) {
-        quadCapacity_ = std::max(kInitialQuads, quads.quadCount() * 2);
-        std::vector<std::uint32_t> idx(static_cast<std::size_t>(quadCapacity_) * 6);
-        for (int q = 0; q < quadCapacity_; ++q) {
-            const std::uint32_t b = static_cast<std::uint32_t>(q) * 4;
-            const std::uint32_t six[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-            std::memcpy(&idx[static_cast<std::size_t>(q) * 6], six, sizeof(six));
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
-    }
+    uploadQuads(quads.vertices(), quads.quadCount());
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const QuadBatch& b : quads.batches()) {
@@ -387,6 +398,24 @@ void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
         ++drawCalls_;
     }
     glBindVertexArray(0);
+}
+
+// Leaves the quad vertex array bound with these vertices and enough indices for them.
+void GlesBackend::uploadQuads(const std::vector<QuadVertex>& v, int quadCount) {
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(QuadVertex)), v.data(), GL_STREAM_DRAW);
+    if (quadCount > quadCapacity_) {
+        quadCapacity_ = std::max(kInitialQuads, quadCount * 2);
+        std::vector<std::uint32_t> idx(static_cast<std::size_t>(quadCapacity_) * 6);
+        for (int q = 0; q < quadCapacity_; ++q) {
+            const std::uint32_t b = static_cast<std::uint32_t>(q) * 4;
+            const std::uint32_t six[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::memcpy(&idx[static_cast<std::size_t>(q) * 6], six, sizeof(six));
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
+    }
 }
 
 void GlesBackend::present(int width, int height) {

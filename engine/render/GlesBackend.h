@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/render/GlesProgram.h"
 #include "engine/render/RenderBackend.h"
@@ -16,6 +19,8 @@ class Texture;
 class Mesh;
 struct CameraPass;
 struct MeshBatch;
+struct ParticleBatch;
+struct QuadVertex;
 class QuadBatcher;
 
 class GlesBackend : public RenderBackend {
@@ -51,6 +56,9 @@ private:
     void drawCamera(const FrameData& frame, const CameraPass& pass);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
+    void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
+    void drawParticleBatch(const ParticleBatch& b);
+    void uploadQuads(const std::vector<QuadVertex>& vertices, int quadCount);
     void present(int width, int height);
 
     Options options_;

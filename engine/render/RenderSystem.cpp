@@ -17,7 +17,7 @@ const FrameData& RenderSystem::BuildFrame() {
     for (int i = 0; i < frame_.cameraCount; ++i) {
         const CameraPass& c = frame_.cameras[i];
         stats_.meshDraws += static_cast<int>(c.opaqueBatches.size() + c.transparentBatches.size());
-        stats_.quads += c.sprites.quadCount() + c.shadows.quadCount();
+        stats_.quads += c.sprites.quadCount() + c.shadows.quadCount() + c.particles.quadCount();
     }
     ++stats_.frames;
     return frame_;

@@ -34,7 +34,8 @@ inline const char* kCharacterRoom = R"({
     {"name": "Floor", "position": [0, -0.5, 0], "scale": [8, 1, 8], "behaviours": [{"type": "BoxCollider"}]},
     {"name": "Back Wall", "position": [0, 2, 3], "scale": [8, 5, 0.2], "behaviours": [{"type": "BoxCollider"}]},
     {"prefab": "prefabs/character/Character"%s},
-    {"prefab": "prefabs/props/Props"}
+    {"prefab": "prefabs/props/Props"},
+    {"name": "Prop Dragger", "behaviours": [{"type": "DragRigidbody", "targetCamera": "Main Camera:Camera", "maxVelocity": 8}]}
   ]
 })";
 
