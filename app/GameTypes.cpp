@@ -16,8 +16,17 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/modes/BoxingGlove.h"
+#include "game/modes/BoxingPoint.h"
+#include "game/modes/ModeBoxing.h"
+#include "game/modes/ModeDance.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
+#include "game/modes/MoveButton.h"
+#include "game/modes/MusicPlayer.h"
+#include "game/modes/MusicPlayerControl.h"
+#include "game/modes/PunchTrigger.h"
+#include "game/modes/WindowMoves.h"
 #include "game/props/Bomb.h"
 #include "game/props/BombFlash.h"
 #include "game/props/DragRigidbody.h"
@@ -58,6 +67,15 @@ void registerCharacter() {
 void registerModes() {
     TypeRegistry::Register<ModeMain>();
     TypeRegistry::Register<ModeRagdoll>();
+    TypeRegistry::Register<ModeBoxing>();
+    TypeRegistry::Register<PunchTrigger>();
+    TypeRegistry::Register<BoxingGlove>();
+    TypeRegistry::Register<BoxingPoint>();
+    TypeRegistry::Register<ModeDance>();
+    TypeRegistry::Register<MoveButton>();
+    TypeRegistry::Register<WindowMoves>();
+    TypeRegistry::Register<MusicPlayer>();
+    TypeRegistry::Register<MusicPlayerControl>();
 }
 
 void registerProps() {
