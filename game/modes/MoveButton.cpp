@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/core/SaveManager.h"
 #include "game/modes/MusicPlayer.h"
 #include "game/modes/WindowMoves.h"
+#include "game/room/MainController.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/Windows.h"
 
@@ -34,7 +36,6 @@ void MoveButton::UpdateButton() {
     if (SceneObject* o = buttonBuy.get()) o->SetActive(!owned);
 }
 
-// The coins label of the room is left as it is: it catches up on its next refresh.
 void MoveButton::btn_Buy() {
     if (SaveManager::coinsCount() < myMove.price) {
         if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kNoCoins, {}, kOk);
@@ -42,6 +43,8 @@ void MoveButton::btn_Buy() {
     }
     SaveManager::BuyProduct(myMove.id);
     SaveManager::coinsCount(SaveManager::coinsCount() - myMove.price);
+    // The room's balance shows the new count at once rather than at its next refresh.
+    if (MainController* main = World::FindObjectOfType<MainController>()) main->UpdateCoinsCount();
     if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kBought + myMove.name, {}, kOk);
     UpdateButton();
 }

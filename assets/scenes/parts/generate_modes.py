@@ -163,11 +163,11 @@ def music_controls():
          "spritePause": "Textures/icon_pause", "spritePlay": "Textures/icon_play"}],
         "children": [
             flipped(round_button("Previous", rect([0, 0.5], [0, 0.5], [20, -70], [160, 70]), BLUE,
-                                 "Textures/icon_next", [click(control, "_NextSong_")])),
+                                 "Textures/icon_next", [click(control, "_PrevSong_")])),
             round_button("Pause Play", rect([0.5, 0.5], [0.5, 0.5], [-70, -70], [70, 70]), GOLD,
                          "Textures/icon_pause", [click(control, "_PausePlay_")]),
             round_button("Next", rect([1, 0.5], [1, 0.5], [-160, -70], [-20, 70]), BLUE,
-                         "Textures/icon_next", [click(control, "_PrevSong_")]),
+                         "Textures/icon_next", [click(control, "_NextSong_")]),
         ]}
 
 
