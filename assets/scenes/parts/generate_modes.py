@@ -99,7 +99,7 @@ def dance_room():
             {"type": "Light", "fields": {"type": "Point"}, "color": colour, "intensity": 1.8, "range": 4.8}]}
 
     def speaker(name, x, turn):
-        return {"name": name, "position": [x, 0.75, 1.7], "rotation": [0, turn, 0], "scale": [0.6, 1.3, 0.5],
+        return {"name": name, "position": [x, 0.6, 1.9], "rotation": [0, turn, 0], "scale": [0.5, 1.0, 0.42],
                 "behaviours": [mesh("RoundedBox", "speaker", shadow=True)],
                 "children": [
                     solid("Woofer", (0, -0.15, -0.51), [0.62, 0.04, 0.5], "Cylinder", "speaker_cone", rotation=(90, 0, 0)),
@@ -115,12 +115,12 @@ def dance_room():
         solid("Right Wall", (2.55, 2.5, -1.4), [0.1, 5, 8.2], "Cube", "dance_wall"),
         solid("Neon Low", (0, 0.16, 2.58), [5.1, 0.05, 0.03], "Cube", "neon_pink"),
         solid("Neon High", (0, 4.2, 2.58), [5.1, 0.05, 0.03], "Cube", "neon_cyan"),
-        solid("Disco String", (0, 4.1, 0.9), [0.015, 0.6, 0.015], "Cylinder", "speaker"),
-        solid("Disco Ball", (0, 3.3, 0.9), 0.55, "Sphere", "disco_ball"),
+        solid("Disco String", (0.3, 4.1, 0.9), [0.015, 0.6, 0.015], "Cylinder", "speaker"),
+        solid("Disco Ball", (0.3, 3.3, 0.9), 0.55, "Sphere", "disco_ball"),
         point("Left Light", -1.6, LIGHT_COLOURS[0]),
         point("Right Light", 1.6, LIGHT_COLOURS[1]),
-        speaker("Speaker Left", -1.75, 25),
-        speaker("Speaker Right", 1.75, -25),
+        speaker("Speaker Left", -1.3, 20),
+        speaker("Speaker Right", 1.3, -20),
     ]
     return {"name": "Dance Room", "active": False, "children": children}
 
@@ -217,17 +217,18 @@ ROW_HEIGHT = 170
 
 def move_row():
     me = moves_path("Panel", "Buttons", "Move Button")
-    buy = button("Buy", rect([1, 0.5], [1, 0.5], [-330, -65], [-20, 65]), GOLD, "0",
+    buy = button("Buy", rect([1, 0.5], [1, 0.5], [-400, -65], [-20, 65]), GOLD, "0",
                  [click(me + ":MoveButton", "btn_Buy")], size=52, icon="Textures/icon_coin")
-    do = button("Do", rect([1, 0.5], [1, 0.5], [-330, -65], [-20, 65]), GREEN, "",
-                [click(me + ":MoveButton", "btn_DoMove")], size=44, icon="Textures/icon_play")
+    do = button("Do", rect([1, 0.5], [1, 0.5], [-400, -65], [-20, 65]), GREEN, "",
+                [click(me + ":MoveButton", "btn_DoMove")], size=40, icon="Textures/icon_play")
+    do["children"][1]["behaviours"][1]["wrap"] = False
     return {"name": "Move Button", "behaviours": [
         rect([0, 1], [1, 1], [0, -ROW_HEIGHT], [0, 0]),
         {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced"}, "color": "#FFE6C7", "raycastTarget": False},
         {"type": "MoveButton", "textPrice": me + "/Buy/Caption:Text", "textName1": me + "/Name:Text",
          "textName2": me + "/Do/Caption:Text", "buttonBuy": me + "/Buy", "buttonDo": me + "/Do"}],
         "children": [
-            label("Name", rect([0, 0], [1, 1], [40, 6], [-360, 0]), "", 54, align="MiddleLeft", color=NAVY,
+            label("Name", rect([0, 0], [1, 1], [40, 6], [-420, 0]), "", 54, align="MiddleLeft", color=NAVY,
                   outline=False),
             buy, do]}
 
