@@ -16,6 +16,7 @@ BLUE = "#4BA3F5"
 CREAM = "#FFF6E8"
 LILAC = "#9B7BE0"
 PEACH = "#FF9F7A"
+PINK = "#F25FAE"
 
 PANEL = {"texture": "Textures/ui_panel", "border": [64, 64, 64, 64]}
 BUTTON = {"texture": "Textures/ui_button", "border": [60, 68, 60, 56]}
@@ -156,7 +157,7 @@ MENU_ENTRIES = [
      [click(MENU_WINDOWS + "/Games Window", "Open"), click(MENU, "Close")]),
     ("Free Coins Button", "Free coins", RED, "Textures/icon_ad",
      [click(MENU_WINDOWS + "/Ads Window", "Open"), click(MENU, "Close")]),
-    ("Moves Button", "Dance moves", PEACH, "Textures/icon_dance",
+    ("Moves Button", "Moves", PINK, "Textures/icon_dance",
      [click("Moves Canvas/Moves Window", "Open"), click(MENU, "Close")]),
 ]
 
