@@ -23,8 +23,11 @@ void ModeBoxing::Awake() {
     if (Transform* right = gloveRight.get()) startPosRight = right->localPosition();
 }
 
+// A punch cut short by closing left its glove out at the character: it starts the bout at home.
 void ModeBoxing::OpenModeAction() {
     isBusy = false;
+    if (Transform* left = gloveLeft.get()) left->localPosition(startPosLeft);
+    if (Transform* right = gloveRight.get()) right->localPosition(startPosRight);
     CharacterAnimation::Instance()->ChangeAnimatorType(AnimatorType::Boxing);
 }
 

@@ -154,6 +154,8 @@ TEST_F(ModesBoxingTest, AKnockdownKeepsTheModeBusyForTwoSecondsAfterTheGloveRetu
 }
 
 TEST_F(ModesBoxingTest, ClosingMidPunchStopsItAndKeepsTheHitPoints) {
+    const Vector3 leftHome = Find("Gloves/Left")->transform().localPosition();
+    const Vector3 rightHome = Find("Gloves/Right")->transform().localPosition();
     Boxing()->Punch(Get<PunchTrigger>(kHead));
     const int hp = Boxing()->hp;
     Frames(2);
@@ -166,6 +168,8 @@ TEST_F(ModesBoxingTest, ClosingMidPunchStopsItAndKeepsTheHitPoints) {
     Boxing()->SetModeActive(true);
     EXPECT_FALSE(Boxing()->isBusy);
     EXPECT_EQ(Boxing()->hp, hp);
+    EXPECT_EQ(Find("Gloves/Left")->transform().localPosition(), leftHome) << "the gloves start at home";
+    EXPECT_EQ(Find("Gloves/Right")->transform().localPosition(), rightHome);
 }
 
 }  // namespace
