@@ -18,8 +18,10 @@
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
 #include "game/minigames/stick/BackgroundScaling.h"
+#include "game/minigames/stick/BalanceLabel.h"
 #include "game/minigames/stick/BestScoreLabel.h"
 #include "game/minigames/stick/GameManager.h"
+#include "game/minigames/stick/LabelPop.h"
 #include "game/minigames/stick/OnClick.h"
 #include "game/minigames/stick/PlayerController.h"
 #include "game/minigames/stick/Rotator.h"
@@ -151,6 +153,8 @@ void registerStick() {
     TypeRegistry::Register<BackgroundScaling>();
     TypeRegistry::Register<BestScoreLabel>();
     TypeRegistry::Register<StickHint>();
+    TypeRegistry::Register<BalanceLabel>();
+    TypeRegistry::Register<LabelPop>();
 }
 
 }  // namespace
