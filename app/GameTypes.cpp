@@ -33,9 +33,18 @@
 #include "game/minigames/stick/StickHint.h"
 #include "game/minigames/stick/StickSoundManager.h"
 #include "game/minigames/stick/WindowGameOver.h"
+#include "game/modes/BoxingGlove.h"
+#include "game/modes/BoxingPoint.h"
+#include "game/modes/ModeBoxing.h"
+#include "game/modes/ModeDance.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
 #include "game/modes/RagdollLift.h"
+#include "game/modes/MoveButton.h"
+#include "game/modes/MusicPlayer.h"
+#include "game/modes/MusicPlayerControl.h"
+#include "game/modes/PunchTrigger.h"
+#include "game/modes/WindowMoves.h"
 #include "game/props/Bomb.h"
 #include "game/props/BombBlast.h"
 #include "game/props/DragRigidbody.h"
@@ -89,6 +98,15 @@ void registerModes() {
     TypeRegistry::Register<ModeMain>();
     TypeRegistry::Register<ModeRagdoll>();
     TypeRegistry::Register<RagdollLift>();
+    TypeRegistry::Register<ModeBoxing>();
+    TypeRegistry::Register<PunchTrigger>();
+    TypeRegistry::Register<BoxingGlove>();
+    TypeRegistry::Register<BoxingPoint>();
+    TypeRegistry::Register<ModeDance>();
+    TypeRegistry::Register<MoveButton>();
+    TypeRegistry::Register<WindowMoves>();
+    TypeRegistry::Register<MusicPlayer>();
+    TypeRegistry::Register<MusicPlayerControl>();
 }
 
 void registerProps() {

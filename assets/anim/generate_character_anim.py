@@ -761,6 +761,20 @@ def face_patch():
 EXPRESSIONS = [("Happy", 1, 1), ("Sad", 2, 2), ("Angry", 3, 3), ("Surprised", 4, 4), ("Laugh", 5, 5), ("Dizzy", 6, 6)]
 
 
+# Boxing's tap targets. Each sits on the front of its part, where a glove lands, with a trigger
+# reaching back over the part. A kinematic body of its own keeps it out of the ragdoll part's
+# shape; they start hidden and the boxing mode shows them only while it is active.
+HEAD_HITS = ["Head Hit", "Head Hit Left", "Head Hit Right"]
+BODY_HITS = ["Body Hit", "Body Hit Left", "Body Hit Right"]
+
+
+def punch_target(centre, depth, radius, reactions):
+    return {"name": "Punch Target", "active": False, "position": [centre[0], centre[1], centre[2] - depth], "behaviours": [
+        {"type": "SphereCollider", "isTrigger": True, "center": [0, 0, depth], "radius": radius},
+        {"type": "RigidBody", "isKinematic": True, "useGravity": False},
+        {"type": "PunchTrigger", "animationTriggerNames": reactions}]}
+
+
 def head():
     face = [
         visual("HeadMesh", (0, 0.36, 0), 0.8, "Sphere", "Skin"),
@@ -775,6 +789,7 @@ def head():
                         {"type": "LegacyAnimation", "clip": "anim/clips/MouthClosed", "playAutomatically": True}]},
         visual("CheekL", (0.2, 0.27, -0.334), [0.1, 0.06, 0.03], "Sphere", "Cheek"),
         visual("CheekR", (-0.2, 0.27, -0.334), [0.1, 0.06, 0.03], "Sphere", "Cheek"),
+        punch_target((0, 0.36, 0), 0.36, 0.42, HEAD_HITS),
     ]
     return node("Head", "Body/Torso/Head", face, [
         collider("SphereCollider", center=[0, 0.36, 0], radius=0.4), body("Head"),
@@ -787,7 +802,8 @@ def arm(side):
         mesh("Sphere", "Skin"), collider("SphereCollider", radius=0.5), body("Hand" + side),
         fixed_joint("Body/Torso/Arm" + side)])
     return node("Arm" + side, "Body/Torso/Arm" + side, [
-        visual("Arm%sMesh" % side, (0, -0.17, 0), [0.19, 0.19, 0.19], "Capsule", "Fur"), hand], [
+        visual("Arm%sMesh" % side, (0, -0.17, 0), [0.19, 0.19, 0.19], "Capsule", "Fur"), hand,
+        punch_target((0, -0.2, 0), 0.1, 0.16, ["Body Hit " + ("Left" if side == "L" else "Right")])], [
         collider("CapsuleCollider", center=[0, -0.17, 0], radius=0.095, height=0.38), body("Arm" + side),
         cone_joint("Body/Torso", [0, -1, 0], [sign, 0, 0], 20, 80, 80)])
 
@@ -797,7 +813,8 @@ def leg(side):
         mesh("Sphere", "Shoe"), collider("CapsuleCollider", radius=0.5, height=1, direction=2), body("Foot" + side),
         fixed_joint("Body/Leg" + side)])
     return node("Leg" + side, "Body/Leg" + side, [
-        visual("Leg%sMesh" % side, (0, -0.15, 0), [0.22, 0.16, 0.22], "Capsule", "Fur"), foot], [
+        visual("Leg%sMesh" % side, (0, -0.15, 0), [0.22, 0.16, 0.22], "Capsule", "Fur"), foot,
+        punch_target((0, -0.18, 0), 0.1, 0.16, ["Body Hit"])], [
         collider("CapsuleCollider", center=[0, -0.15, 0], radius=0.11, height=0.32), body("Leg" + side),
         cone_joint("Body/Torso", [0, -1, 0], [1, 0, 0], 10, 60, 25)])
 
@@ -818,6 +835,7 @@ def character_prefab():
         {"name": "TorsoMesh", "position": [0, 0.28, 0], "scale": list(TORSO_MESH_SCALE),
          "behaviours": [mesh("Capsule", "Fur", shadow=True)]},
         visual("Belly", (0, 0.25, -0.235), [0.42, 0.44, 0.1], "Sphere", "Belly"),
+        punch_target((0, 0.26, 0), 0.26, 0.3, BODY_HITS),
         head(), arm("L"), arm("R"), prop_blocker()], [
         collider("CapsuleCollider", center=[0, 0.28, 0], radius=0.3, height=0.68), body("Torso")])
     rig = node("Body", "Body", [torso, leg("L"), leg("R")])
