@@ -244,7 +244,10 @@ void MeshFactory::roundedBox(Mesh& m, int steps) {
 }
 
 void MeshFactory::torus(Mesh& m, int segments) {
-    grid(m, segments, segments / 2, [](float u, float v) {
+    // The tube gets half the ring's segments, rounded up to a multiple of four so its top, bottom
+    // and both sides are vertices at every level (the bounds stay those of the full mesh).
+    const int tubeSegments = (segments / 2 + 3) / 4 * 4;
+    grid(m, segments, tubeSegments, [](float u, float v) {
         const float tube = 2 * math::kPi * v;
         const Vector3 ring = around(u, 1, 0);
         const Vector3 n = ring * std::cos(tube) + Vector3(0, std::sin(tube), 0);

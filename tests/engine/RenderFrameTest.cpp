@@ -89,7 +89,7 @@ TEST_F(RenderFrameTest, RoundMeshesSmallOnScreenDrawACoarserLevel) {
     EXPECT_EQ(&farCube->meshAtPixels(1), &farCube->sharedMesh());  // a cube has no levels
 }
 
-// Every level keeps (within a hundredth) the full mesh's bounds, and its texture mapping, and a bigger picture never gets a
+// Every level keeps the full mesh's bounds and texture mapping, and a bigger picture never gets a
 // coarser level.
 TEST(MeshLevelsTest, LevelsKeepBoundsAndTextureMapping) {
     for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::RoundedBox, MeshShape::Torus}) {
@@ -108,8 +108,8 @@ TEST(MeshLevelsTest, LevelsKeepBoundsAndTextureMapping) {
             const auto m = MeshFactory::Get(shape, level);
             EXPECT_LT(m->indices.size(), full->indices.size());
             for (int a = 0; a < 3; ++a) {
-                EXPECT_NEAR(m->boundsMin()[a], full->boundsMin()[a], 0.01f);  // a torus's tube may miss its top row
-                EXPECT_NEAR(m->boundsMax()[a], full->boundsMax()[a], 0.01f);
+                EXPECT_NEAR(m->boundsMin()[a], full->boundsMin()[a], 1e-4f);
+                EXPECT_NEAR(m->boundsMax()[a], full->boundsMax()[a], 1e-4f);
             }
             // Where a coarse vertex sits on a full one (same place and facing), it reads the texture
             // alike; a pole is one point of every u, and a box's faces meet along edges of two mappings.
