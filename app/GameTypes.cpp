@@ -28,6 +28,18 @@
 #include "game/room/Hand.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
+#include "game/shop/CategoryButton.h"
+#include "game/shop/ClothCheck.h"
+#include "game/shop/ClothElement.h"
+#include "game/shop/ClothPair.h"
+#include "game/shop/ClothesController.h"
+#include "game/shop/DecorController.h"
+#include "game/shop/Outfit.h"
+#include "game/shop/OutfitChanger.h"
+#include "game/shop/ShopPanel.h"
+#include "game/shop/WindowShop.h"
+#include "game/shop/WindowShopClothes.h"
+#include "game/shop/WindowShopDecor.h"
 #include "game/ui/GUIWindow.h"
 #include "game/ui/WindowDialog.h"
 #include "game/ui/WindowGameplay.h"
@@ -79,6 +91,21 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerShop() {
+    TypeRegistry::Register<ClothesController>();
+    TypeRegistry::Register<DecorController>();
+    TypeRegistry::Register<Outfit>();
+    TypeRegistry::Register<OutfitChanger>();
+    TypeRegistry::Register<ClothElement>();
+    TypeRegistry::Register<ClothCheck>();
+    TypeRegistry::Register<ClothPair>();
+    TypeRegistry::Register<ShopPanel>();
+    TypeRegistry::Register<CategoryButton>();
+    TypeRegistry::Register<WindowShop>();
+    TypeRegistry::Register<WindowShopClothes>();
+    TypeRegistry::Register<WindowShopDecor>();
+}
+
 void registerUi() {
     TypeRegistry::Register<GUIWindow>();
     TypeRegistry::Register<WindowInfo>();
@@ -99,6 +126,7 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerShop();
     registerUi();
 }
 

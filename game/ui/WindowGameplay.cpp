@@ -2,10 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
+#include "game/shop/WindowShopClothes.h"
+#include "game/shop/WindowShopDecor.h"
+#include "game/ui/Windows.h"
 
 namespace roomie {
 
-void WindowGameplay::Reflect(Reflector<WindowGameplay>& r) { r.base<GUIWindow>(); }
+void WindowGameplay::Reflect(Reflector<WindowGameplay>& r) {
+    r.base<GUIWindow>();
+    r.method("_OpenClothesShop_", &WindowGameplay::_OpenClothesShop_);
+    r.method("_OpenDecorShop_", &WindowGameplay::_OpenDecorShop_);
+}
 
 void WindowGameplay::Open() { object().SetActive(true); }
 
@@ -14,5 +21,9 @@ void WindowGameplay::OpenFromMenu(GUIWindow* window) {
     window->Open();
     GUIWindow::Close();
 }
+
+void WindowGameplay::_OpenClothesShop_() { OpenFromMenu(Windows::GetWindow<WindowShopClothes>()); }
+
+void WindowGameplay::_OpenDecorShop_() { OpenFromMenu(Windows::GetWindow<WindowShopDecor>()); }
 
 }  // namespace roomie

@@ -5,6 +5,7 @@
 #include "FloorPainter.h"
 #include "IconPainter.h"
 #include "RoomPainter.h"
+#include "ShopIconPainter.h"
 #include "StickPainter.h"
 #include "UiPainter.h"
 #include "WallPainter.h"
@@ -20,6 +21,7 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
     const UiPainter ui;
     const IconPainter icon;
     const StickPainter stick;
+    const ShopIconPainter shop;
     return {
         {"eyes.png", [=] { return eyes.atlas(); }},
         {"floor_wood_a.png", [=] { return floor.woodA(); }},
@@ -66,6 +68,17 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"icon_reset.png", [=] { return icon.reset(); }},
         {"icon_lock.png", [=] { return icon.lock(); }},
         {"icon_check.png", [=] { return icon.check(); }},
+        {"shop_outfit.png", [=] { return shop.outfit(); }},
+        {"shop_hat.png", [=] { return shop.hat(); }},
+        {"shop_glasses.png", [=] { return shop.glasses(); }},
+        {"shop_bowtie.png", [=] { return shop.bowTie(); }},
+        {"shop_shirt.png", [=] { return shop.shirt(); }},
+        {"shop_shorts.png", [=] { return shop.shorts(); }},
+        {"shop_shoe.png", [=] { return shop.shoe(); }},
+        {"shop_wallpaper.png", [=] { return shop.wallpaper(); }},
+        {"shop_rug.png", [=] { return shop.rug(); }},
+        {"shop_table.png", [=] { return shop.table(); }},
+        {"shop_plant.png", [=] { return shop.plant(); }},
         {"stick/sky_gradient.png", [=] { return stick.sky(); }},
         {"stick/stand.png", [=] { return stick.stand(); }},
         {"stick/hero.png", [=] { return stick.hero(); }},
