@@ -1,6 +1,7 @@
 #pragma once
-// A copy of a piece of clothing in a scene without the clothes catalogue (the mini-games): shown
-// exactly while the product `id` is applied in the saved state.
+// A piece of clothing on a character copy in a scene without the clothes catalogue (the
+// mini-games): shown exactly while the product `id` is applied in the saved state. In a scene
+// with the catalogue the element stays out of the way and the catalogue decides.
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -141,8 +141,10 @@ void WindowShop::UpdateCoinsCount() {
     const std::string balance = std::to_string(SaveManager::coinsCount());
     if (Text* t = coinsText.get()) t->text = balance;
     // The room's own display too, which otherwise shows the old balance until the next scene.
-    if (auto* room = World::FindObjectOfType<MainController>(); room && room->coinsText.get()) room->UpdateCoinsCount();
+    if (MainController* r = room(); r && r->coinsText.get()) r->UpdateCoinsCount();
 }
+
+MainController* WindowShop::room() { return World::FindObjectOfType<MainController>(true); }
 
 void WindowShop::unapplyOtherVariables() {
     if (!currentProduct || !currentProduct->isVariable) return;

@@ -11,6 +11,7 @@
 namespace roomie {
 
 class CategoryButton;
+class MainController;
 class ProductController;
 class ShopPanel;
 class Text;
@@ -54,6 +55,8 @@ protected:
     void OnDisable() override;
     void unapplyOtherVariables();
     void updatePanelButton();
+    // The main room's controller, if the scene has one.
+    static MainController* room();
 };
 
 }  // namespace roomie

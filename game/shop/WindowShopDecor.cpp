@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
@@ -52,9 +51,9 @@ ProductCategory WindowShopDecor::openingCategory() {
 }
 
 void WindowShopDecor::setRoomButtonsShown(bool shown) {
-    MainController* room = World::FindObjectOfType<MainController>();
-    SceneObject* mainButtons = room ? objectOf(room->mainButtons) : nullptr;
-    SceneObject* modeButtons = room ? objectOf(room->modeButtons) : nullptr;
+    MainController* controller = room();
+    SceneObject* mainButtons = controller ? objectOf(controller->mainButtons) : nullptr;
+    SceneObject* modeButtons = controller ? objectOf(controller->modeButtons) : nullptr;
     if (!shown) {
         // Remembered, so closing does not bring back buttons the current mode keeps hidden.
         if (roomTakenAway) return;

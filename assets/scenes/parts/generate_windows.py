@@ -151,6 +151,13 @@ MENU_ENTRIES = [
 ]
 
 
+# Menu entries bound so far, by button name.
+MENU_CALLS = {
+    "Clothes Button": "_OpenClothesShop_",
+    "Decor Button": "_OpenDecorShop_",
+}
+
+
 def menu_window():
     me = path("Gameplay Menu")
     buttons = []
@@ -158,7 +165,8 @@ def menu_window():
         col, row = i % 2, i // 2
         x0 = 60 + col * 410
         y1 = -190 - row * 250
-        buttons.append(button(name, rect([0, 1], [0, 1], [x0, y1 - 220], [x0 + 390, y1]), colour, caption, [],
+        calls = [click(me, MENU_CALLS[name])] if name in MENU_CALLS else []
+        buttons.append(button(name, rect([0, 1], [0, 1], [x0, y1 - 220], [x0 + 390, y1]), colour, caption, calls,
                               size=48, icon=icon))
     return window("Gameplay Menu", {"type": "WindowGameplay"},
                   panel(940, 1000, "Menu", NAVY, buttons, close_calls=[click(me, "Close")]))
