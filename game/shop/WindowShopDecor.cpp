@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
+#include "game/ads/AdsManager.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
 #include "game/shop/DecorController.h"
@@ -71,8 +72,9 @@ void WindowShopDecor::setRoomButtonsShown(bool shown) {
 }
 
 void WindowShopDecor::setBannerShown(bool shown) {
-    // The advert service is not in the game yet; the banner is shown and hidden from here alone.
-    (void)shown;
+    AdsManager* ads = AdsManager::Instance();
+    if (shown) ads->ShowBanner();
+    else ads->HideBanner();
 }
 
 }  // namespace roomie

@@ -15,6 +15,8 @@ class WindowGameplay : public GUIWindow {
     void OpenFromMenu(GUIWindow* window);
     void _OpenClothesShop_();
     void _OpenDecorShop_();
+    void _OpenSettings_();
+    void _OpenCoinsShop_();
 };
 
 }  // namespace roomie

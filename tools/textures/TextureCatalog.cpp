@@ -6,6 +6,7 @@
 #include "IconPainter.h"
 #include "RoomPainter.h"
 #include "ShopIconPainter.h"
+#include "StickBackdropPainter.h"
 #include "StickPainter.h"
 #include "UiPainter.h"
 #include "WallPainter.h"
@@ -22,6 +23,7 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
     const IconPainter icon;
     const StickPainter stick;
     const ShopIconPainter shop;
+    const StickBackdropPainter backdrop;
     return {
         {"eyes.png", [=] { return eyes.atlas(); }},
         {"floor_wood_a.png", [=] { return floor.woodA(); }},
@@ -82,6 +84,12 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"stick/sky_gradient.png", [=] { return stick.sky(); }},
         {"stick/stand.png", [=] { return stick.stand(); }},
         {"stick/hero.png", [=] { return stick.hero(); }},
+        {"stick/hero_body.png", [=] { return stick.heroBody(); }},
+        {"stick/hero_leg.png", [=] { return stick.heroLeg(); }},
+        {"stick/sky_sunset.png", [=] { return backdrop.sunset(); }},
+        {"stick/sky_night.png", [=] { return backdrop.night(); }},
+        {"stick/sky_day.png", [=] { return backdrop.day(); }},
+        {"stick/sky_dawn.png", [=] { return backdrop.dawn(); }},
         {"stick/stick.png", [=] { return stick.stick(); }},
         {"stick/coin.png", [=] { return stick.coin(); }},
         {"stick/perfect.png", [=] { return stick.perfect(); }},
