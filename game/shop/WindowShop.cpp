@@ -4,7 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
@@ -19,7 +22,7 @@ namespace roomie {
 
 void WindowShop::Reflect(Reflector<WindowShop>& r) {
     r.base<GUIWindow>();
-    ROOMIE_FIELDS(r, categoryButtons, shopPanel, coinsText, currentProductIndex, currentCategory);
+    ROOMIE_FIELDS(r, categoryButtons, shopPanel, coinsText, bottomArea, currentProductIndex, currentCategory);
     r.method("ChangeCategory", &WindowShop::ChangeCategory);
     r.method("btn_ChangeCategory", &WindowShop::btn_ChangeCategory);
     r.method("btn_ChangeProduct", &WindowShop::btn_ChangeProduct);
@@ -30,7 +33,10 @@ void WindowShop::Reflect(Reflector<WindowShop>& r) {
     r.method("UpdateProductsVisibility", &WindowShop::UpdateProductsVisibility);
 }
 
-void WindowShop::OnEnable() { UpdateCoinsCount(); }
+void WindowShop::OnEnable() {
+    UpdateCoinsCount();
+    liftBottom(true);
+}
 
 void WindowShop::OnDisable() { UpdateProductsVisibility(); }
 
@@ -145,6 +151,16 @@ void WindowShop::UpdateCoinsCount() {
 }
 
 MainController* WindowShop::room() { return World::FindObjectOfType<MainController>(true); }
+
+void WindowShop::liftBottom(bool bannerShown) {
+    RectTransform* area = bottomArea.get();
+    if (!area) return;
+    float pixels = 0;
+    if (bannerShown && AdsManager::bannerLoaded) pixels = AdsManager::Instance()->bannerSizePixels;
+    const Canvas* canvas = area->object().GetComponentInParent<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    area->offsetMin.y = scale > 0 ? pixels / scale : 0;
+}
 
 void WindowShop::unapplyOtherVariables() {
     if (!currentProduct || !currentProduct->isVariable) return;

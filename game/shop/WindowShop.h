@@ -13,6 +13,7 @@ namespace roomie {
 class CategoryButton;
 class MainController;
 class ProductController;
+class RectTransform;
 class ShopPanel;
 class Text;
 
@@ -25,6 +26,7 @@ class WindowShop : public GUIWindow {
     std::vector<Ref<CategoryButton>> categoryButtons;
     Ref<ShopPanel> shopPanel;
     Ref<Text> coinsText;  // the balance, kept in view while shopping
+    Ref<RectTransform> bottomArea;  // the tabs and the panel, kept clear of the advert banner
     // Fixed when the category is chosen; pointers into the catalogue's own records.
     std::vector<Product*> currentCategoryProducts;
     int currentProductIndex = 0;
@@ -57,6 +59,8 @@ protected:
     void updatePanelButton();
     // The main room's controller, if the scene has one.
     static MainController* room();
+    // Raises the bottom area by the banner's height while the banner shows, else puts it down.
+    void liftBottom(bool bannerShown);
 };
 
 }  // namespace roomie

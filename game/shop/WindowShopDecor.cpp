@@ -23,6 +23,7 @@ void WindowShopDecor::Open() {
     WindowShop::Open();
     setRoomButtonsShown(false);
     setBannerShown(false);
+    liftBottom(false);
     ChangeCategory(openingCategory());
 }
 

@@ -287,7 +287,7 @@ def tab_row(me, tabs):
     row = []
     for i, (category, caption, icon) in enumerate(tabs):
         x0 = 12 + i * (width + gap)
-        path = me + "/Panel/Tabs/" + category
+        path = me + "/Panel/Bottom/Tabs/" + category
         row.append({"name": category, "behaviours": [
             rect([0, 0], [0, 0], [round(x0), 0], [round(x0 + width), TAB_HEIGHT]),
             {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced"}, "color": NAVY},
@@ -302,7 +302,7 @@ def tab_row(me, tabs):
 
 
 def product_panel(me):
-    p = me + "/Panel/Product Panel"
+    p = me + "/Panel/Bottom/Product Panel"
     bar = rect([0.36, 0], [1, 0], [0, 40], [-36, 190])
     return {"name": "Product Panel", "behaviours": [
         rect([0, 0], [1, 0], [24, 24], [-24, PANEL_TOP]),
@@ -364,13 +364,17 @@ def shop_window(name, behaviour_type, title, tabs):
     return {"name": name, "active": False, "behaviours": [
         fill(),
         {"type": behaviour_type, "openSound": True, "popup": me + "/Panel",
-         "categoryButtons": [me + "/Panel/Tabs/" + t[0] + ":CategoryButton" for t in tabs],
-         "shopPanel": me + "/Panel/Product Panel:ShopPanel", "coinsText": me + "/Panel/Top Bar/Coins/Coins Text:Text"}],
+         "categoryButtons": [me + "/Panel/Bottom/Tabs/" + t[0] + ":CategoryButton" for t in tabs],
+         "shopPanel": me + "/Panel/Bottom/Product Panel:ShopPanel",
+         "coinsText": me + "/Panel/Top Bar/Coins/Coins Text:Text", "bottomArea": me + "/Panel/Bottom:RectTransform"}],
         "children": [
             # Clear, but it takes the touches: the room stays still while the player shops.
             {"name": "Blocker", "behaviours": [fill(), {"type": "Image", "color": [0, 0, 0, 0]}]},
             {"name": "Panel", "behaviours": [fill()], "children": [
-                top_bar(me, title)] + arrows(me) + [bottom_sheet(), tab_row(me, tabs), product_panel(me)]}]}
+                top_bar(me, title)] + arrows(me) + [
+                # Lifted as a whole above the advert banner while it shows.
+                {"name": "Bottom", "behaviours": [fill()],
+                 "children": [bottom_sheet(), tab_row(me, tabs), product_panel(me)]}]}]}
 
 
 def scene():
