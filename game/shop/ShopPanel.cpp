@@ -5,7 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shop/Product.h"
 
@@ -16,9 +18,27 @@ void ShopPanel::Reflect(Reflector<ShopPanel>& r) {
                   exclusiveButton, productIcon, priceGroup);
 }
 
+void ShopPanel::FitToWidth(Text& label, float size) {
+    label.fontSize = size;
+    const auto* rect = label.object().GetComponent<RectTransform>();
+    const Canvas* canvas = label.object().GetComponentInParent<Canvas>();
+    if (!rect || !canvas || canvas->scaleFactor() <= 0) return;
+    const float width = rect->screenRect().width / canvas->scaleFactor();
+    const float needed = label.preferredWidth();
+    if (needed > width && width > 0) label.fontSize = size * width / needed;
+}
+
 void ShopPanel::ShowProduct(const Product* product) {
-    if (Text* t = productNameText.get()) t->text = product ? product->name : std::string();
-    if (Text* t = productPriceText.get()) t->text = product ? std::to_string(product->price) : std::string();
+    if (Text* t = productNameText.get()) {
+        if (nameFontSize <= 0) nameFontSize = t->fontSize;
+        t->text = product ? product->name : std::string();
+        FitToWidth(*t, nameFontSize);
+    }
+    if (Text* t = productPriceText.get()) {
+        if (priceFontSize <= 0) priceFontSize = t->fontSize;
+        t->text = product ? std::to_string(product->price) : std::string();
+        FitToWidth(*t, priceFontSize);
+    }
     if (Image* icon = productIcon.get()) {
         icon->sprite = product ? product->icon : nullptr;
         icon->color = product ? product->iconColor : Color(1, 1, 1, 0);

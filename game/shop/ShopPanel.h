@@ -30,6 +30,12 @@ class ShopPanel : public Behaviour {
     void UpdateButton(const Product* currentProduct);
     // The one button the product's state calls for; null for none.
     Ref<SceneObject> ButtonFor(const Product& product) const;
+    // Sets the label's font to `size`, or smaller where its text would not fit its width.
+    static void FitToWidth(Text& label, float size);
+
+private:
+    float nameFontSize = 0;   // the name label's size in scene data, read at the first product
+    float priceFontSize = 0;
 };
 
 }  // namespace roomie

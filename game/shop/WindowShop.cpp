@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,15 @@ void WindowShop::btn_Buy() {
     SaveManager::coinsCount(balance - currentProduct->price);
     ApplyCurrentProduct();
     UpdateCoinsCount();
+    popCounter();
+}
+
+void WindowShop::popCounter() {
+    Text* label = coinsText.get();
+    if (!label) return;
+    Transform& t = label->transform();
+    t.localScale(Vector3(kCounterPop));
+    Tween::Scale(t, Vector3(1), kCounterPopSeconds).SetEase(Ease::OutBack);
 }
 
 void WindowShop::btn_Apply() {
@@ -145,7 +156,11 @@ void WindowShop::UpdateProductsVisibility() {
 
 void WindowShop::UpdateCoinsCount() {
     const std::string balance = std::to_string(SaveManager::coinsCount());
-    if (Text* t = coinsText.get()) t->text = balance;
+    if (Text* t = coinsText.get()) {
+        if (coinsFontSize <= 0) coinsFontSize = t->fontSize;
+        t->text = balance;
+        ShopPanel::FitToWidth(*t, coinsFontSize);
+    }
     // The room's own display too, which otherwise shows the old balance until the next scene.
     if (MainController* r = room(); r && r->coinsText.get()) r->UpdateCoinsCount();
 }

@@ -22,6 +22,8 @@ class WindowShop : public GUIWindow {
 
     static constexpr float kUnapplyPitch = 0.8f;
     static constexpr const char* kNoCoinsText = "Have no coins";
+    static constexpr float kCounterPop = 1.25f;     // the balance's scale right after a purchase
+    static constexpr float kCounterPopSeconds = 0.3f;
 
     std::vector<Ref<CategoryButton>> categoryButtons;
     Ref<ShopPanel> shopPanel;
@@ -61,6 +63,11 @@ protected:
     static MainController* room();
     // Raises the bottom area by the banner's height while the banner shows, else puts it down.
     void liftBottom(bool bannerShown);
+
+private:
+    void popCounter();
+
+    float coinsFontSize = 0;  // the balance label's size in scene data, read at the first update
 };
 
 }  // namespace roomie

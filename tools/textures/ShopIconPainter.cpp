@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "Sticker.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace roomie {
@@ -162,6 +163,102 @@ Canvas ShopIconPainter::plant() const {
     sticker.layer(pot, Paint(Color::hex(0xF3F5F9)));
     sticker.detail(Shape::capsule({128.0f, 40.0f}, {128.0f, 140.0f}, 4.0f), kCrease);
     sticker.detail(pot.intersect(Shape::box({128.0f, 160.0f}, {120.0f, 8.0f})), kCrease);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::scarf() const {
+    const Shape wrap = Shape::ellipse({128.0f, 96.0f}, {86.0f, 40.0f}).subtract(Shape::ellipse({128.0f, 84.0f}, {54.0f, 20.0f}));
+    const Shape tail = Shape::box({160.0f, 160.0f}, {24.0f, 62.0f}, 10.0f).rotated(0.2f, {160.0f, 160.0f});
+    Sticker sticker;
+    sticker.layer(tail, base());
+    sticker.layer(wrap, base());
+    sticker.detail(Shape::box({160.0f, 212.0f}, {22.0f, 6.0f}).rotated(0.2f, {160.0f, 160.0f}), kCrease);
+    sticker.detail(Shape::capsule({70.0f, 96.0f}, {110.0f, 118.0f}, 5.0f), kCrease);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::necklace() const {
+    const Shape chain = Shape::arc({128.0f, 70.0f}, 88.0f, 0.15f * kPi, 0.85f * kPi, 9.0f);
+    const Shape medal = Shape::circle({128.0f, 178.0f}, 38.0f);
+    Sticker sticker;
+    sticker.layer(chain, base());
+    sticker.layer(medal, base());
+    sticker.detail(Shape::star({128.0f, 180.0f}, 22.0f, 10.0f, 5, -kPi / 2.0f), kCrease);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::clock() const {
+    const Shape face = Shape::circle({128.0f, 128.0f}, 92.0f);
+    Sticker sticker;
+    sticker.layer(face, base());
+    sticker.detail(Shape::circle({128.0f, 128.0f}, 92.0f).outline(8.0f), kCrease);
+    sticker.detail(Shape::capsule({128.0f, 128.0f}, {128.0f, 64.0f}, 7.0f), palette::navy);
+    sticker.detail(Shape::capsule({128.0f, 128.0f}, {170.0f, 150.0f}, 8.0f), palette::navy);
+    sticker.detail(Shape::circle({128.0f, 128.0f}, 11.0f), palette::navy);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::garland() const {
+    Shape flags = Shape::arc({128.0f, -60.0f}, 170.0f, 0.28f * kPi, 0.72f * kPi, 5.0f);
+    for (int i = 0; i < 5; ++i) {
+        const float x = 52.0f + 38.0f * static_cast<float>(i);
+        const float y = 88.0f + (i == 0 || i == 4 ? -8.0f : (i == 2 ? 10.0f : 4.0f));
+        flags = flags.unite(Shape::polygon({{x - 17.0f, y}, {x + 17.0f, y}, {x, y + 56.0f}}).inflated(4.0f));
+    }
+    Sticker sticker;
+    sticker.layer(flags, base());
+    sticker.detail(Shape::circle({128.0f, 120.0f}, 7.0f).unite(Shape::circle({52.0f, 104.0f}, 7.0f)), kCrease);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::fishBowl() const {
+    const Shape bowl = Shape::circle({128.0f, 140.0f}, 86.0f).intersect(Shape::halfPlane({0.0f, 72.0f}, {0.0f, -1.0f}));
+    Sticker sticker;
+    sticker.layer(bowl.unite(Shape::box({128.0f, 74.0f}, {56.0f, 10.0f}, 8.0f)), base());
+    const Shape fish = Shape::ellipse({120.0f, 150.0f}, {34.0f, 22.0f})
+                           .unite(Shape::polygon({{150.0f, 150.0f}, {178.0f, 130.0f}, {178.0f, 170.0f}}));
+    sticker.detail(fish, palette::orange);
+    sticker.detail(Shape::circle({108.0f, 146.0f}, 5.0f), palette::navy);
+    sticker.detail(Shape::capsule({72.0f, 120.0f}, {80.0f, 96.0f}, 6.0f), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::lights() const {
+    Shape wire = Shape::arc({128.0f, -80.0f}, 200.0f, 0.3f * kPi, 0.7f * kPi, 5.0f);
+    Shape bulbs = Shape::circle({128.0f, 150.0f}, 24.0f);
+    for (int i = 0; i < 5; ++i) {
+        const float a = (0.34f + 0.08f * static_cast<float>(i)) * kPi;
+        const Vec2 at{128.0f + 200.0f * std::cos(a), -80.0f + 200.0f * std::sin(a) + 30.0f};
+        bulbs = bulbs.unite(Shape::circle(at, 22.0f));
+    }
+    Sticker sticker;
+    sticker.layer(wire.unite(bulbs), base());
+    sticker.detail(bulbs.intersect(Shape::halfPlane({0.0f, 150.0f}, {0.0f, -1.0f})), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::balloons() const {
+    const Shape a = Shape::ellipse({92.0f, 92.0f}, {44.0f, 54.0f});
+    const Shape b = Shape::ellipse({164.0f, 82.0f}, {44.0f, 54.0f});
+    const Shape strings = Shape::capsule({92.0f, 146.0f}, {128.0f, 226.0f}, 4.0f).unite(Shape::capsule({164.0f, 136.0f}, {128.0f, 226.0f}, 4.0f));
+    Sticker sticker;
+    sticker.layer(strings, base());
+    sticker.layer(a, base());
+    sticker.layer(b, base());
+    sticker.detail(Shape::capsule({74.0f, 70.0f}, {70.0f, 94.0f}, 6.0f).unite(Shape::capsule({146.0f, 60.0f}, {142.0f, 84.0f}, 6.0f)), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::rocket() const {
+    const Shape body = Shape::ellipse({128.0f, 122.0f}, {42.0f, 86.0f});
+    const Shape fins = Shape::polygon({{86.0f, 150.0f}, {58.0f, 208.0f}, {100.0f, 196.0f}})
+                           .unite(Shape::polygon({{170.0f, 150.0f}, {198.0f, 208.0f}, {156.0f, 196.0f}}))
+                           .inflated(5.0f);
+    Sticker sticker;
+    sticker.layer(fins, base());
+    sticker.layer(body, base());
+    sticker.detail(Shape::circle({128.0f, 108.0f}, 18.0f), Color::hex(0x3A4A6E));
+    sticker.detail(Shape::polygon({{112.0f, 204.0f}, {144.0f, 204.0f}, {128.0f, 236.0f}}).inflated(3.0f), palette::orange);
     return finish(sticker);
 }
 

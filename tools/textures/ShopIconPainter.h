@@ -21,6 +21,14 @@ public:
     Canvas rug() const;
     Canvas table() const;
     Canvas plant() const;
+    Canvas scarf() const;
+    Canvas necklace() const;
+    Canvas clock() const;
+    Canvas garland() const;
+    Canvas fishBowl() const;
+    Canvas lights() const;
+    Canvas balloons() const;
+    Canvas rocket() const;
 };
 
 } // namespace roomie

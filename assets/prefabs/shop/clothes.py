@@ -181,9 +181,9 @@ def neckwear():
     return [
         Piece("neck.bow", "Red Bow Tie", "Neck", 0, TORSO, bow, standard=True, variable=False,
               icon="shop_bowtie", tint="#E5484D"),
-        Piece("neck.scarf", "Cosy Scarf", "Neck", 180, TORSO, scarf, variable=False, icon="shop_bowtie",
+        Piece("neck.scarf", "Cosy Scarf", "Neck", 180, TORSO, scarf, variable=False, icon="shop_scarf",
               tint="#FF9A3C"),
-        Piece("neck.chain", "Gold Chain", "Neck", 700, TORSO, chain, variable=False, icon="shop_bowtie",
+        Piece("neck.chain", "Gold Chain", "Neck", 700, TORSO, chain, variable=False, icon="shop_necklace",
               tint="#F5C242"),
     ]
 

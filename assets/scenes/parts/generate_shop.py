@@ -181,8 +181,8 @@ def decor_products():
         product("Sky Dots", "Wall", "wall.dots", 300, d + "Sky Dots", "shop_wallpaper", "#9CCBF5", variable=True),
         product("Starry Night", "Wall", "wall.night", 650, d + "Starry Night", "shop_wallpaper", "#6F7FD8",
                 variable=True),
-        product("Wall Clock", "Wall", "wall.clock", 150, d + "Wall Clock", "shop_wallpaper", "#2F7DE1"),
-        product("Party Garland", "Wall", "wall.garland", 90, d + "Garland", "shop_wallpaper", "#FF8FB8"),
+        product("Wall Clock", "Wall", "wall.clock", 150, d + "Wall Clock", "shop_clock", "#2F7DE1"),
+        product("Party Garland", "Wall", "wall.garland", 90, d + "Garland", "shop_garland", "#FF8FB8"),
         product("Oak Boards", "Floor", "floor.oak", 0, None, "shop_rug", "#E2AE74", standard=True, variable=True),
         product("Mint Tiles", "Floor", "floor.mint", 250, d + "Mint Tiles", "shop_rug", "#8FDCB8", variable=True),
         product("Cream Tiles", "Floor", "floor.cream", 400, d + "Cream Tiles", "shop_rug", "#FFE9C4", variable=True),
@@ -195,11 +195,11 @@ def decor_products():
         product("Writing Desk", "Table", "table.desk", 350, d + "Desk", "shop_table", "#D9A66B", variable=True),
         product("Marble Table", "Table", "table.marble", 700, d + "Marble Table", "shop_table", "#F4F1EC",
                 variable=True),
-        product("Fish Bowl", "Table", "table.fishbowl", 280, d + "Fish Bowl", "shop_table", "#FF8A3C"),
+        product("Fish Bowl", "Table", "table.fishbowl", 280, d + "Fish Bowl", "shop_fishbowl", "#FF8A3C"),
         product("Potted Plant", "OtherDecor", "other.plant", 0, "Room/Plant", "shop_plant", "#6CC46F", standard=True),
-        product("Fairy Lights", "OtherDecor", "other.lights", 200, d + "Fairy Lights", "shop_plant", "#FFE08A"),
-        product("Balloons", "OtherDecor", "other.balloons", 350, d + "Balloons", "shop_plant", "#FFD23F"),
-        product("Toy Rocket", "OtherDecor", "other.rocket", 900, d + "Rocket", "shop_plant", "#E5484D"),
+        product("Fairy Lights", "OtherDecor", "other.lights", 200, d + "Fairy Lights", "shop_lights", "#FFE08A"),
+        product("Balloons", "OtherDecor", "other.balloons", 350, d + "Balloons", "shop_balloons", "#FFD23F"),
+        product("Toy Rocket", "OtherDecor", "other.rocket", 900, d + "Rocket", "shop_rocket", "#E5484D"),
     ]
 
 
@@ -294,8 +294,8 @@ def tab_row(me, tabs):
             {"type": "Button", "onClick": [call(path + ":CategoryButton", "btn_ChangeCategory")]},
             {"type": "CategoryButton", "category": category, "shop": me, "myText": path + "/Caption:Text",
              "selectedLine": path + "/Selected"}], "children": [
-            image("Icon", rect([0.5, 1], [0.5, 1], [-46, -100], [46, -8]), "Textures/" + icon),
-            label("Caption", rect([0, 0], [1, 0], [4, 6], [-4, 52]), caption, 32, color=BLUE, outline=False),
+            image("Icon", rect([0.5, 1], [0.5, 1], [-42, -90], [42, -6]), "Textures/" + icon),
+            label("Caption", rect([0, 0], [1, 0], [2, 6], [-2, 58]), caption, 40, color=BLUE, outline=False),
             image("Selected", rect([0.12, 0], [0.88, 0], [0, -16], [0, -4]), None, color=GOLD)]})
     return {"name": "Tabs", "behaviours": [rect([0, 0], [1, 0], [0, TAB_ROW_BOTTOM], [0, TAB_ROW_BOTTOM + TAB_HEIGHT])],
             "children": row}
