@@ -40,6 +40,10 @@ void WindowShop::OnEnable() {
     liftBottom(true);
 }
 
+void WindowShop::Update() {
+    if (liftedForLoadedBanner != AdsManager::bannerLoaded) liftBottom(bannerShownBelow);
+}
+
 void WindowShop::OnDisable() { UpdateProductsVisibility(); }
 
 void WindowShop::ChangeCategory(ProductCategory category) {
@@ -168,6 +172,8 @@ void WindowShop::UpdateCoinsCount() {
 MainController* WindowShop::room() { return World::FindObjectOfType<MainController>(true); }
 
 void WindowShop::liftBottom(bool bannerShown) {
+    bannerShownBelow = bannerShown;
+    liftedForLoadedBanner = AdsManager::bannerLoaded;
     RectTransform* area = bottomArea.get();
     if (!area) return;
     float pixels = 0;

@@ -55,6 +55,8 @@ class WindowShop : public GUIWindow {
 
 protected:
     void OnEnable() override;
+    // A banner may finish loading while the shop is open.
+    void Update() override;
     // However the window goes away, no preview outlives it.
     void OnDisable() override;
     void unapplyOtherVariables();
@@ -68,6 +70,8 @@ private:
     void popCounter();
 
     float coinsFontSize = 0;  // the balance label's size in scene data, read at the first update
+    bool bannerShownBelow = true;   // whether the banner shows under this shop
+    bool liftedForLoadedBanner = false;
 };
 
 }  // namespace roomie

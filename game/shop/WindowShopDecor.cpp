@@ -34,6 +34,12 @@ void WindowShopDecor::Close() {
     WindowShop::Close();
 }
 
+void WindowShopDecor::Update() {
+    WindowShop::Update();
+    if (!roomTakenAway || bannerWasLoaded || !AdsManager::bannerLoaded) return;
+    setBannerShown(false);
+}
+
 void WindowShopDecor::OnDestroy() {
     if (roomTakenAway) setBannerShown(true);
 }
@@ -73,6 +79,7 @@ void WindowShopDecor::setRoomButtonsShown(bool shown) {
 }
 
 void WindowShopDecor::setBannerShown(bool shown) {
+    bannerWasLoaded = AdsManager::bannerLoaded;
     AdsManager* ads = AdsManager::Instance();
     if (shown) ads->ShowBanner();
     else ads->HideBanner();

@@ -14,6 +14,8 @@ class WindowShopDecor : public WindowShop {
     void ApplyCurrentProduct() override;
 
 protected:
+    // A banner that finishes loading while the shop is open shows itself: put it away too.
+    void Update() override;
     // A scene load with the shop open must not leave the banner away.
     void OnDestroy() override;
 
@@ -27,6 +29,7 @@ private:
     bool mainButtonsWereActive = true;
     bool modeButtonsWereActive = true;
     bool roomTakenAway = false;
+    bool bannerWasLoaded = false;  // when the banner was last put away
 };
 
 }  // namespace roomie
