@@ -57,6 +57,18 @@
 #include "game/room/Hand.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
+#include "game/shop/CategoryButton.h"
+#include "game/shop/ClothCheck.h"
+#include "game/shop/ClothElement.h"
+#include "game/shop/ClothPair.h"
+#include "game/shop/ClothesController.h"
+#include "game/shop/DecorController.h"
+#include "game/shop/Outfit.h"
+#include "game/shop/OutfitChanger.h"
+#include "game/shop/ShopPanel.h"
+#include "game/shop/WindowShop.h"
+#include "game/shop/WindowShopClothes.h"
+#include "game/shop/WindowShopDecor.h"
 #include "game/ui/GUIWindow.h"
 #include "game/ui/CodesController.h"
 #include "game/ui/RateTimer.h"
@@ -130,6 +142,21 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerShop() {
+    TypeRegistry::Register<ClothesController>();
+    TypeRegistry::Register<DecorController>();
+    TypeRegistry::Register<Outfit>();
+    TypeRegistry::Register<OutfitChanger>();
+    TypeRegistry::Register<ClothElement>();
+    TypeRegistry::Register<ClothCheck>();
+    TypeRegistry::Register<ClothPair>();
+    TypeRegistry::Register<ShopPanel>();
+    TypeRegistry::Register<CategoryButton>();
+    TypeRegistry::Register<WindowShop>();
+    TypeRegistry::Register<WindowShopClothes>();
+    TypeRegistry::Register<WindowShopDecor>();
+}
+
 void registerVoice() {
     TypeRegistry::Register<AudioRecorder>();
     TypeRegistry::Register<SpectrumController>();
@@ -180,6 +207,7 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerShop();
     registerVoice();
     registerUi();
     registerAds();

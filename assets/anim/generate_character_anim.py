@@ -10,11 +10,15 @@ the head back; ArmL/LegL sit on +x.
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLIP_DIR = os.path.join(HERE, "clips")
 CONTROLLER_DIR = os.path.join(HERE, "controllers")
 PREFAB_FILE = os.path.join(HERE, "..", "prefabs", "character", "Character.json")
+# The wardrobe hangs on the rig: assets/prefabs/shop/clothes.py.
+sys.path.insert(0, os.path.join(HERE, "..", "prefabs", "shop"))
+import clothes  # noqa: E402
 
 # Rest pose of every animated part: local position, Euler rotation, scale (None: not animated).
 REST = {
@@ -874,7 +878,7 @@ def main():
     write_controllers()
     os.makedirs(os.path.dirname(PREFAB_FILE), exist_ok=True)
     with open(PREFAB_FILE, "w") as f:
-        json.dump(character_prefab(), f, indent=1)
+        json.dump(clothes.dress(character_prefab()), f, indent=1)
         f.write("\n")
 
 

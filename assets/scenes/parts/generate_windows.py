@@ -143,16 +143,12 @@ def dialog_window():
 
 MENU = path("Gameplay Menu")
 MENU_WINDOWS = "Menu Windows Canvas"
-INFO = path("Info Window")
 MENU_ENTRIES = [
     # name, caption, colour, icon, calls
     ("Settings Button", "Settings", BLUE, "Textures/icon_settings", [click(MENU, "_OpenSettings_")]),
     ("Coins Button", "Coins", GOLD, "Textures/icon_coin", [click(MENU, "_OpenCoinsShop_")]),
-    # The shops arrive later; until then their buttons say so.
-    ("Clothes Button", "Clothes", PEACH, "Textures/icon_clothes",
-     [click(INFO, "ShowMessage", "The clothes shop opens soon!")]),
-    ("Decor Button", "Decor", GREEN, "Textures/icon_decor",
-     [click(INFO, "ShowMessage", "The decor shop opens soon!")]),
+    ("Clothes Button", "Clothes", PEACH, "Textures/icon_clothes", [click(MENU, "_OpenClothesShop_")]),
+    ("Decor Button", "Decor", GREEN, "Textures/icon_decor", [click(MENU, "_OpenDecorShop_")]),
     ("Games Button", "Games", LILAC, "Textures/icon_games",
      [click(MENU_WINDOWS + "/Games Window", "Open"), click(MENU, "Close")]),
     ("Free Coins Button", "Free coins", RED, "Textures/icon_ad",
