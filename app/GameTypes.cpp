@@ -16,6 +16,12 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/minigames/punch/CoinsBurst.h"
+#include "game/minigames/punch/CrackImage.h"
+#include "game/minigames/punch/Fight.h"
+#include "game/minigames/punch/GameController2.h"
+#include "game/minigames/punch/GoalPoint.h"
+#include "game/minigames/punch/Point.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
 #include "game/props/Bomb.h"
@@ -86,6 +92,15 @@ void registerUi() {
     TypeRegistry::Register<WindowGameplay>();
 }
 
+void registerPunch() {
+    TypeRegistry::Register<Point>();
+    TypeRegistry::Register<GoalPoint>();
+    TypeRegistry::Register<CrackImage>();
+    TypeRegistry::Register<CoinsBurst>();
+    TypeRegistry::Register<Fight>();
+    TypeRegistry::Register<GameController2>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -100,6 +115,7 @@ void RegisterAllTypes() {
     registerProps();
     registerExtras();
     registerUi();
+    registerPunch();
 }
 
 }  // namespace roomie
