@@ -26,12 +26,13 @@ CANVAS = "Canvas"
 CAMERA_POS = [0, 1.12, -3.25]
 CAMERA_ROT = [4, 0, 0]
 # Rest positions of the gloves, close to the camera in the lower corners.
-GLOVE_REST = {"L": [-0.2, 0.66, -2.3], "R": [0.2, 0.66, -2.3]}
+GLOVE_REST = {"L": [-0.25, 0.62, -2.1], "R": [0.25, 0.62, -2.1]}
 
 MATERIALS = {
     "glove": {"color": "#E5484D"},
     "glove_shine": {"color": "#FF8A8C"},
-    "glove_cuff": {"color": "#FFF6E8"},
+    "glove_cuff": {"color": "#C93A40"},
+    "glove_band": {"color": "#FFF6E8"},
     "glove_lace": {"color": "#1E2A44"},
     "aim_target": {"texture": "Textures/aim", "transparent": True, "lit": False},
     "aim_empty": {"texture": "Textures/aim", "color": [0.294, 0.639, 0.961, 0.75], "transparent": True, "lit": False},
@@ -50,18 +51,18 @@ MATERIALS = {
 ON = True
 BESIDE = False
 POINTS = [
-    ("Head", [0, 1.42, -0.5], ON, ["Head Hit"], False, "Sounds/hit_head", 20),
-    ("Cheek Left", [0.2, 1.3, -0.44], ON, ["Head Hit Left"], True, "Sounds/punch2", 12),
-    ("Cheek Right", [-0.2, 1.3, -0.44], ON, ["Head Hit Right"], True, "Sounds/punch3", 12),
-    ("Belly", [0, 0.62, -0.36], ON, ["Body Hit", "Kick To The Groin"], False, "Sounds/hit_body", 15),
-    ("Side Left", [0.21, 0.8, -0.33], ON, ["Body Hit Left"], True, "Sounds/punch1", 10),
-    ("Side Right", [-0.21, 0.8, -0.33], ON, ["Body Hit Right"], True, "Sounds/punch1", 10),
-    ("Shoulder", [-0.3, 1.02, -0.3], ON, ["Shoulder Hit And Fall", "Body Hit Right"], True, "Sounds/punch3", 8),
-    ("Beside Left", [0.62, 1.25, -0.5], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
-    ("Beside Right", [-0.62, 1.25, -0.5], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
-    ("Above", [0, 2.08, -0.5], BESIDE, ["ToSurprised", "Taunt"], False, "Sounds/emotions/Surprised", 0),
-    ("Low Left", [0.6, 0.4, -0.5], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
-    ("Low Right", [-0.6, 0.4, -0.5], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
+    ("Head", [0, 1.42, -0.8], ON, ["Head Hit"], False, "Sounds/hit_head", 20),
+    ("Cheek Left", [0.2, 1.3, -0.74], ON, ["Head Hit Left"], True, "Sounds/punch2", 12),
+    ("Cheek Right", [-0.2, 1.3, -0.74], ON, ["Head Hit Right"], True, "Sounds/punch3", 12),
+    ("Belly", [0, 0.62, -0.62], ON, ["Body Hit", "Kick To The Groin"], False, "Sounds/hit_body", 15),
+    ("Side Left", [0.21, 0.8, -0.6], ON, ["Body Hit Left"], True, "Sounds/punch1", 10),
+    ("Side Right", [-0.21, 0.8, -0.6], ON, ["Body Hit Right"], True, "Sounds/punch1", 10),
+    ("Shoulder", [-0.3, 1.02, -0.58], ON, ["Shoulder Hit And Fall", "Body Hit Right"], True, "Sounds/punch3", 8),
+    ("Beside Left", [0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
+    ("Beside Right", [-0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
+    ("Above", [0, 2.05, -0.75], BESIDE, ["ToSurprised", "Taunt"], False, "Sounds/emotions/Surprised", 0),
+    ("Low Left", [0.58, 0.42, -0.75], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
+    ("Low Right", [-0.58, 0.42, -0.75], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
 ]
 
 # Crack overlays: centre on the canvas (from its middle), size, turn in degrees, mirrored.
@@ -105,11 +106,12 @@ def glove_hand(side, name, glove_active):
         part("Knuckles", [0, 0.035, 0.07], [0.15, 0.1, 0.12], "Sphere", "glove"),
         part("Shine", [-0.03 * inner, 0.055, 0.04], [0.06, 0.03, 0.08], "Sphere", "glove_shine"),
         part("Thumb", [0.07 * inner, -0.01, 0.035], [0.06, 0.07, 0.11], "Sphere", "glove", rotation=[0, 20 * inner, 0]),
-        part("Cuff", [0, -0.005, -0.1], [0.15, 0.05, 0.14], "Cylinder", "glove_cuff", rotation=[90, 0, 0]),
+        part("Cuff", [0, -0.005, -0.12], [0.13, 0.07, 0.12], "Cylinder", "glove_cuff", rotation=[90, 0, 0]),
+        part("Band", [0, -0.005, -0.07], [0.135, 0.012, 0.125], "Cylinder", "glove_band", rotation=[90, 0, 0]),
         part("Lace", [0, 0.05, -0.08], [0.02, 0.01, 0.07], "Cube", "glove_lace"),
-        part("Sleeve", [0, -0.005, -0.27], [0.13, 0.13, 0.12], "Cylinder", "materials/room/sleeve", rotation=[90, 0, 0]),
     ]
-    glove = {"name": "Glove", "active": glove_active, "rotation": [-12, -8 * inner, 0], "children": parts}
+    glove = {"name": "Glove", "active": glove_active, "rotation": [-12, -8 * inner, 0], "scale": 1.18,
+             "children": parts}
     return {"name": name, "position": GLOVE_REST[side], "behaviours": [{"type": "Hand"}], "children": [glove]}
 
 
@@ -196,8 +198,8 @@ def point_refs(point_type):
 def coins_template(name, at, count, label):
     children = [part("Coin", [0, 0, 0], [0.16, 0.16, 1], "Quad", "coin")]
     children[0]["active"] = False
-    burst = {"type": "CoinsBurst", "coin": name + "/Coin", "count": count, "radius": 0.55, "lift": 0.2,
-             "seconds": 0.8}
+    burst = {"type": "CoinsBurst", "coin": name + "/Coin", "count": count, "radius": 0.38, "lift": 0.0,
+             "seconds": 0.8, "labelRise": 0.15}
     if label:
         children.append({"name": "Label", "position": [0, 0.1, -0.05], "behaviours": [
             {"type": "TextMesh", "text": label, "characterSize": 0.16, "color": GOLD, "bold": True,
@@ -272,7 +274,7 @@ def game1():
         safe_area([title("Punch!")] + top_buttons("Fight")),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.55, -0.7], 10, "+50")],
+        "templates": [coins_template("Coins Burst", [0, 1.72, -1.0], 10, "+50")],
         "objects": [camera()] + lights() + [sound_manager(), room_backdrop(), character(), point_objects("Point"),
                                              aim_game1(), hands(True, False),
                                              {"name": "Fight", "behaviours": [fight]}, screen]}
@@ -300,7 +302,7 @@ def health_bar():
                 {"name": "Fill", "behaviours": [
                     ui.fill(), {"type": "Image", "sprite": bar, "fields": {"type": "Sliced"}, "color": RED,
                                 "raycastTarget": False}]}]},
-            ui.label("Caption", ui.rect([0, 0], [1, 1], [0, 4], [0, 0]), "K.O. meter", 44)]}
+            ui.label("Caption", ui.rect([0, 0], [1, 1], [0, 4], [0, 0]), "Health", 44)]}
 
 
 def start_button():
@@ -352,7 +354,7 @@ def boxing():
         win_window(),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 0.75, -0.9], 16, None)],
+        "templates": [coins_template("Coins Burst", [0, 1.45, -0.9], 16, None)],
         "objects": [camera()] + lights("#FFF0D8") + [sound_manager(), ring_backdrop(), character(),
                                                      point_objects("GoalPoint"),
                                                      {"name": "Neutral Point", "position": [0, 0.35, -1.2]},
