@@ -60,7 +60,7 @@ POINTS = [
     ("Shoulder", [-0.3, 1.02, -0.58], ON, ["Shoulder Hit And Fall", "Body Hit Right"], True, "Sounds/punch3", 8),
     ("Beside Left", [0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
     ("Beside Right", [-0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
-    ("Above", [0, 2.05, -0.75], BESIDE, ["ToSurprised", "Taunt"], False, "Sounds/emotions/Surprised", 0),
+    ("Above", [0, 1.9, -0.75], BESIDE, ["ToSurprised", "Taunt"], False, "Sounds/emotions/Surprised", 0),
     ("Low Left", [0.58, 0.42, -0.75], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
     ("Low Right", [-0.58, 0.42, -0.75], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
 ]
@@ -294,7 +294,7 @@ def health_bar():
     bar = {"texture": "Textures/health_bar", "border": [32, 0, 32, 0]}
     return {"name": "Health", "behaviours": [
         ui.rect([0.5, 1], [0.5, 1], [-400, -360], [400, -270]),
-        {"type": "Image", "sprite": bar, "fields": {"type": "Sliced"}, "color": NAVY},
+        {"type": "Image", "sprite": bar, "fields": {"type": "Sliced"}, "color": NAVY, "raycastTarget": False},
         {"type": "Slider", "fillRect": "%s/Safe Area/Health/Fill Area/Fill" % CANVAS, "interactable": False,
          "minValue": 0, "maxValue": 1, "value": 1}],
         "children": [
