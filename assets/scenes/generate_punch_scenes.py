@@ -15,9 +15,6 @@ ASSETS = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(HERE, "parts"))
 import generate_windows as ui  # noqa: E402  (the shared window and button helpers)
 
-# The duel's win window: the stick game's coins window once it is in the game, the plain window
-# base (with the duel's own buttons) until then.
-WIN_WINDOW_TYPE = "GUIWindow"
 
 NAVY, GOLD, GREEN, RED, BLUE, CREAM = ui.NAVY, ui.GOLD, ui.GREEN, ui.RED, ui.BLUE, ui.CREAM
 MAT = "materials/punch/"
@@ -312,12 +309,9 @@ def start_button():
 
 def win_window():
     me = "%s/Win Window" % CANVAS
-    if WIN_WINDOW_TYPE == "WindowGameOver":
-        behaviour = {"type": "WindowGameOver", "openSound": True, "coinsCountText": me + "/Panel/Message:Text"}
-        restart, menu = ui.click(me, "BUTTON_Restart"), ui.click(me, "BUTTON_Menu")
-    else:
-        behaviour = {"type": "GUIWindow", "openSound": True}
-        restart, menu = ui.click("Game Controller", "BUTTON_Restart"), ui.click("Game Controller", "BUTTON_Back")
+    # The stick game's result window; its label keeps this text, the duel credits no coins.
+    behaviour = {"type": "WindowGameOver", "openSound": True, "coinsCountText": me + "/Panel/Message:Text"}
+    restart, menu = ui.click(me, "BUTTON_Restart"), ui.click(me, "BUTTON_Menu")
     pnl = ui.panel(900, 860, "You win!", GOLD, [
         {"name": "Star", "behaviours": [ui.rect([0.5, 1], [0.5, 1], [-110, -400], [110, -180]),
                                        {"type": "Image", "sprite": "Textures/icon_star", "preserveAspect": True,
@@ -342,7 +336,7 @@ def boxing():
                   "missClip": "Sounds/miss", "crackClip": "Sounds/crack", "animController": "anim/controllers/Duel",
                   "crackImages": cracks, "shadow": "%s/Shadow:Image" % CANVAS, "screenDamageLevel": 0, "health": 100,
                   "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn",
-                  "dialogWin": "%s/Win Window:%s" % (CANVAS, WIN_WINDOW_TYPE),
+                  "dialogWin": "%s/Win Window:WindowGameOver" % CANVAS,
                   "aimCharacterMaterial": MAT + "aim_hit", "aimMissMaterial": MAT + "aim_miss",
                   "aimMesh": "Aim/Ring:MeshRenderer", "aimMesh2": "Aim/Dot:MeshRenderer"}
     hands_root = hands(False, True)  # the duel shows the whole hands object when it starts

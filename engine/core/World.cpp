@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/flow/FlowSystem.h"
 #include "engine/flow/TweenSystem.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +24,8 @@ World* gCurrent = nullptr;
 World::World() {
     if (gCurrent) throw std::logic_error("only one World may exist at a time");
     gCurrent = this;
+    MainThreadQueue::SetMainThread(std::this_thread::get_id());
+    MainThreadQueue::Clear();  // nothing posted for an earlier world runs in this one
     templates_.reset(new SceneObject(*this, "#templates"));
     templates_->activeSelf_ = false;
     // Input comes first in a frame; timed sequences and delayed calls run first after Update.
@@ -38,6 +42,7 @@ World::~World() {
     teardown(*templates_);
     templates_.reset();
     systems_.clear();
+    MainThreadQueue::Clear();
     gCurrent = nullptr;
 }
 
@@ -63,6 +68,7 @@ void World::Frame(float unscaledSeconds) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    MainThreadQueue::RunPending();  // work handed over from other threads since the last frame
     for (auto& s : systems_) s->OnFrameStart();
     runFixedSteps();
     runStarts();

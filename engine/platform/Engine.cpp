@@ -10,7 +10,10 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystems.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/PrefsCommitSystem.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UiSystems.h"
@@ -31,6 +34,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), store_(std::ma
     if (!config_.dataDir.empty()) store_->open(config_.dataDir);  // a failure warns and keeps memory only
     Prefs::Install(store_.get());
     if (config_.registerTypes) config_.registerTypes();
+    ConsoleHooks::Get().virtualTargets["Application"] = &Application::ConsoleNode;
 
     world_ = std::make_unique<World>();
     world_->random().Seed(config_.seed);
@@ -51,6 +55,7 @@ Engine::~Engine() {
     Shutdown();
     world_.reset();        // objects' last hooks may still write preferences
     platform_.reset();
+    ConsoleHooks::Get().virtualTargets.erase("Application");
     Prefs::Install(nullptr);
     store_.reset();        // commits what the teardown wrote, then closes
 }
@@ -66,6 +71,12 @@ void Engine::addSystems() {
     else if (config_.noMic || config_.headless) mic = MicrophoneKind::None;
     if (!AddMicrophoneSystem(*world_, mic, config_.micFile, setupError_))
         setupError_ = "--mic: " + setupError_;
+    if (config_.ads == "simulated") {
+        AdNetworkSettings ads;
+        std::string error;
+        if (!AdNetworkSettings::Read(ads, error)) Log::Warning("advert network settings: " + error);
+        world_->AddSystem(std::make_unique<SimulatedAdNetwork>(*world_, std::move(ads)));
+    }
     world_->AddSystem(std::make_unique<PrefsCommitSystem>(*store_));
 }
 

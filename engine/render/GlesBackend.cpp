@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
-#include <stb/stb_image_write.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/ConsoleHooks.h"
@@ -13,6 +12,7 @@
 #include "engine/render/GlesShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 namespace roomie {
@@ -418,11 +418,7 @@ bool GlesBackend::Screenshot(const std::string& path, std::string& error) {
     const std::size_t stride = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y) std::memcpy(&png[(h - 1 - y) * stride], &rows[y * stride], stride);
     for (std::size_t i = 3; i < png.size(); i += 4) png[i] = 255;
-    if (!stbi_write_png(path.c_str(), w, h, 4, png.data(), static_cast<int>(stride))) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    return true;
+    return PngFile::Write(path, w, h, png.data(), error);
 }
 
 }  // namespace roomie

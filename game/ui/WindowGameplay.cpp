@@ -2,10 +2,17 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
+#include "game/ui/WindowCoinShop.h"
+#include "game/ui/WindowSettings.h"
+#include "game/ui/Windows.h"
 
 namespace roomie {
 
-void WindowGameplay::Reflect(Reflector<WindowGameplay>& r) { r.base<GUIWindow>(); }
+void WindowGameplay::Reflect(Reflector<WindowGameplay>& r) {
+    r.base<GUIWindow>();
+    r.method("_OpenSettings_", &WindowGameplay::_OpenSettings_);
+    r.method("_OpenCoinsShop_", &WindowGameplay::_OpenCoinsShop_);
+}
 
 void WindowGameplay::Open() { object().SetActive(true); }
 
@@ -14,5 +21,9 @@ void WindowGameplay::OpenFromMenu(GUIWindow* window) {
     window->Open();
     GUIWindow::Close();
 }
+
+void WindowGameplay::_OpenSettings_() { OpenFromMenu(Windows::GetWindow<WindowSettings>()); }
+
+void WindowGameplay::_OpenCoinsShop_() { OpenFromMenu(Windows::GetWindow<WindowCoinShop>()); }
 
 }  // namespace roomie

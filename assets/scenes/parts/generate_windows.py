@@ -140,25 +140,33 @@ def dialog_window():
         ]))
 
 
+MENU = path("Gameplay Menu")
+MENU_WINDOWS = "Menu Windows Canvas"
+INFO = path("Info Window")
 MENU_ENTRIES = [
-    # name, caption, colour, icon; the calls are bound by the windows they open
-    ("Settings Button", "Settings", BLUE, "Textures/icon_settings"),
-    ("Coins Button", "Coins", GOLD, "Textures/icon_coin"),
-    ("Clothes Button", "Clothes", PEACH, "Textures/icon_clothes"),
-    ("Decor Button", "Decor", GREEN, "Textures/icon_decor"),
-    ("Games Button", "Games", LILAC, "Textures/icon_games"),
-    ("Free Coins Button", "Free coins", RED, "Textures/icon_ad"),
+    # name, caption, colour, icon, calls
+    ("Settings Button", "Settings", BLUE, "Textures/icon_settings", [click(MENU, "_OpenSettings_")]),
+    ("Coins Button", "Coins", GOLD, "Textures/icon_coin", [click(MENU, "_OpenCoinsShop_")]),
+    # The shops arrive later; until then their buttons say so.
+    ("Clothes Button", "Clothes", PEACH, "Textures/icon_clothes",
+     [click(INFO, "ShowMessage", "The clothes shop opens soon!")]),
+    ("Decor Button", "Decor", GREEN, "Textures/icon_decor",
+     [click(INFO, "ShowMessage", "The decor shop opens soon!")]),
+    ("Games Button", "Games", LILAC, "Textures/icon_games",
+     [click(MENU_WINDOWS + "/Games Window", "Open"), click(MENU, "Close")]),
+    ("Free Coins Button", "Free coins", RED, "Textures/icon_ad",
+     [click(MENU_WINDOWS + "/Ads Window", "Open"), click(MENU, "Close")]),
 ]
 
 
 def menu_window():
-    me = path("Gameplay Menu")
+    me = MENU
     buttons = []
-    for i, (name, caption, colour, icon) in enumerate(MENU_ENTRIES):
+    for i, (name, caption, colour, icon, calls) in enumerate(MENU_ENTRIES):
         col, row = i % 2, i // 2
         x0 = 60 + col * 410
         y1 = -190 - row * 250
-        buttons.append(button(name, rect([0, 1], [0, 1], [x0, y1 - 220], [x0 + 390, y1]), colour, caption, [],
+        buttons.append(button(name, rect([0, 1], [0, 1], [x0, y1 - 220], [x0 + 390, y1]), colour, caption, calls,
                               size=48, icon=icon))
     return window("Gameplay Menu", {"type": "WindowGameplay"},
                   panel(940, 1000, "Menu", NAVY, buttons, close_calls=[click(me, "Close")]))

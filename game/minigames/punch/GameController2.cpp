@@ -116,7 +116,7 @@ Task GameController2::Win() {
     }
     PunchRules::Play(coinsSound);
     co_await WaitSeconds(kCoinsSeconds);
-    if (GUIWindow* window = dialogWin.get()) window->GUIWindow::Open();
+    if (WindowGameOver* window = dialogWin.get()) window->GUIWindow::Open();
     co_await WaitSeconds(kWindowSeconds);
     isBusy = false;  // punches stay blocked by the game being over
 }

@@ -18,7 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "game/minigames/punch/GoalPoint.h"
 #include "game/room/Hand.h"
-#include "game/ui/GUIWindow.h"
+#include "game/minigames/stick/WindowGameOver.h"
 
 namespace roomie {
 
@@ -59,9 +59,8 @@ private:
 public:
     Ref<SceneObject> coinsTemplate;
     std::shared_ptr<AudioClip> coinsSound;
-    // The win window: a WindowGameOver, opened through the window base only, so its coins label
-    // keeps the scene's text.
-    Ref<GUIWindow> dialogWin;
+    // Opened through the window base only, so its coins label keeps the scene's text.
+    Ref<WindowGameOver> dialogWin;
     std::shared_ptr<Material> aimCharacterMaterial;
     std::shared_ptr<Material> aimMissMaterial;
     Ref<MeshRenderer> aimMesh;
