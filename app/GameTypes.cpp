@@ -24,8 +24,10 @@
 #include "game/minigames/punch/GoalPoint.h"
 #include "game/minigames/punch/Point.h"
 #include "game/minigames/stick/BackgroundScaling.h"
+#include "game/minigames/stick/BalanceLabel.h"
 #include "game/minigames/stick/BestScoreLabel.h"
 #include "game/minigames/stick/GameManager.h"
+#include "game/minigames/stick/LabelPop.h"
 #include "game/minigames/stick/OnClick.h"
 #include "game/minigames/stick/PlayerController.h"
 #include "game/minigames/stick/Rotator.h"
@@ -139,6 +141,8 @@ void registerStick() {
     TypeRegistry::Register<BackgroundScaling>();
     TypeRegistry::Register<BestScoreLabel>();
     TypeRegistry::Register<StickHint>();
+    TypeRegistry::Register<BalanceLabel>();
+    TypeRegistry::Register<LabelPop>();
 }
 
 void registerPunch() {
