@@ -596,6 +596,65 @@ def kick_to_the_groin():
     return c
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Punch games: dodges and a taunt for punches that miss, and the knock-out that ends a duel
+
+GUARD_L, GUARD_R = (123, 0, -40), (123, 0, 40)
+
+
+def dodge(name, side):
+    """Slips the punch: the body steps to one side (+1: the character's left, +x) and leans away."""
+    c = Clip(name, 0.9)
+    step = (0.16 * side, -0.04, 0)
+    c.pos("body", (0, (0, 0, 0)), (0.12, step), (0.45, step), (0.9, (0, 0, 0)))
+    c.rot("torso", (0, (-6, 0, 0)), (0.12, (-10, -10 * side, -14 * side)), (0.45, (-10, -10 * side, -14 * side)),
+          (0.9, (-6, 0, 0)))
+    c.rot("head", (0, (-8, 0, 0)), (0.12, (-4, -16 * side, 8 * side)), (0.5, (-4, -16 * side, 8 * side)),
+          (0.9, (-8, 0, 0)))
+    c.rot("armL", (0, GUARD_L), (0.12, (130, 0, -46)), (0.45, (130, 0, -46)), (0.9, GUARD_L))
+    c.rot("armR", (0, GUARD_R), (0.12, (130, 0, 46)), (0.45, (130, 0, 46)), (0.9, GUARD_R))
+    c.rot("legL", (0, (0, 0, 0)), (0.12, (0, 0, 10 * side)), (0.45, (0, 0, 10 * side)), (0.9, (0, 0, 0)))
+    c.rot("legR", (0, (0, 0, 0)), (0.12, (0, 0, 10 * side)), (0.45, (0, 0, 10 * side)), (0.9, (0, 0, 0)))
+    return c
+
+
+def taunt():
+    """Missed! The character shakes its head and beckons with both gloves."""
+    c = Clip("Taunt", 1.4)
+    c.rot("head", (0, (-8, 0, 0)), (0.2, (-10, 22, 0)), (0.45, (-10, -22, 0)), (0.7, (-10, 22, 0)),
+          (0.95, (-10, -22, 0)), (1.4, (-8, 0, 0)))
+    beckon_l, beckon_r = (95, 0, -60), (95, 0, 60)
+    c.rot("armL", (0, GUARD_L), (0.25, beckon_l), (0.5, (110, 0, -48)), (0.75, beckon_l), (1.0, (110, 0, -48)),
+          (1.4, GUARD_L))
+    c.rot("armR", (0, GUARD_R), (0.25, beckon_r), (0.5, (110, 0, 48)), (0.75, beckon_r), (1.0, (110, 0, 48)),
+          (1.4, GUARD_R))
+    c.rot("torso", (0, (-6, 0, 0)), (0.3, (4, 0, 0)), (1.1, (4, 0, 0)), (1.4, (-6, 0, 0)))
+    c.pos("body", (0, (0, 0, 0)), (0.35, (0, 0.03, 0)), (0.7, (0, 0, 0)), (1.05, (0, 0.03, 0)), (1.4, (0, 0, 0)))
+    return c
+
+
+def defeat():
+    """Knocked out: the character staggers, falls flat on its back and stays down, head lolling."""
+    c = Clip("Defeat", 3.0)
+    lying_y = 0.26 - 0.40
+    c.rot("body", (0, (0, 0, 0)), (0.2, (-12, 0, 6)), (0.5, (12, 0, -6)), (1.0, (88, 0, 0)), (1.15, (82, 0, 0)),
+          (1.3, (90, 0, 0)), (3.0, (90, 0, 0)))
+    c.pos("body", (0, (0, 0, 0)), (0.2, (0, 0, -0.05)), (0.5, (0, 0, 0.1)), (1.0, (0, lying_y + 0.03, 0.35)),
+          (1.15, (0, lying_y + 0.06, 0.35)), (1.3, (0, lying_y, 0.35)), (3.0, (0, lying_y, 0.35)))
+    c.rot("torso", (0, (-6, 0, 0)), (0.3, (10, 0, 0)), (1.3, (0, 0, 0)), (3.0, (0, 0, 0)))
+    c.rot("head", (0, (-8, 0, 0)), (0.2, (25, 0, 0)), (1.0, (-25, 0, 0)), (1.3, (-10, 25, 0)), (2.0, (-10, -20, 0)),
+          (2.6, (-10, 25, 0)), (3.0, (-10, 25, 0)))
+    c.rot("armL", (0, GUARD_L), (0.3, (40, 0, 30)), (1.0, (0, 0, 110)), (1.3, (0, 0, 85)), (3.0, (0, 0, 85)))
+    c.rot("armR", (0, GUARD_R), (0.3, (40, 0, -30)), (1.0, (0, 0, -110)), (1.3, (0, 0, -85)), (3.0, (0, 0, -85)))
+    c.rot("legL", (0, (0, 0, 0)), (1.0, (55, 0, 10)), (1.3, (8, 0, 12)), (3.0, (8, 0, 12)))
+    c.rot("legR", (0, (0, 0, 0)), (1.0, (40, 0, -10)), (1.3, (5, 0, -12)), (3.0, (5, 0, -12)))
+    return c
+
+
+PUNCH_GAME_MOVES = [lambda: dodge("Dodge Left", 1), lambda: dodge("Dodge Right", -1), taunt]
+
+
 # ---------------------------------------------------------------------------------------------
 # Mouth (legacy player on the Mouth object itself)
 
@@ -676,6 +735,15 @@ def write_controllers():
         "Dance": controller(dance, "Idle", emotion_triggers, emotion_transitions(), returning(dance)),
         "Ragdoll": controller(ragdoll, "Idle", [], [], []),
     }
+    # The punch games: the boxing set with dodges and a taunt for misses; the duel adds the knock-out,
+    # which holds its last pose (the duel is over).
+    punch = boxing + [(m().name, m().name, False) for m in PUNCH_GAME_MOVES]
+    punch_triggers = boxing_hits + ["Shoulder Hit And Fall", "Kick To The Groin"] + [m().name for m in PUNCH_GAME_MOVES]
+    punch_any = emotion_transitions() + [{"to": n, "trigger": n, "fade": 0.05} for n in punch_triggers]
+    files["PunchGame"] = controller(punch, "Idle", emotion_triggers + punch_triggers, punch_any, returning(punch))
+    duel = punch + [("Defeat", "Defeat", False)]
+    files["Duel"] = controller(duel, "Idle", emotion_triggers + punch_triggers + ["Defeat"],
+                               punch_any + [{"to": "Defeat", "trigger": "Defeat", "fade": 0.1}], returning(punch))
     for name, data in files.items():
         write(os.path.join(CONTROLLER_DIR, name + ".json"), data)
 
@@ -686,6 +754,7 @@ def all_clips():
              boxing_guard(), boxing_shuffle(), boxing_glove_tap(), shoulder_hit_and_fall(), kick_to_the_groin(),
              dance_groove(), dance_clap(), dance_turn(), rest_pose()]
     clips += [e() for e in EMOTIONS] + [d() for d in DANCES] + [h() for h in HITS]
+    clips += [m() for m in PUNCH_GAME_MOVES] + [defeat()]
     return clips
 
 
