@@ -161,6 +161,8 @@ def package_figures(build, source):
         for folder, _, files in os.walk(root):
             for name in files:
                 ext = os.path.splitext(name)[1].lower() or '(none)'
+                if ext == '.py':
+                    continue  # the scripts that write scene files do not ship
                 kinds[ext] = kinds.get(ext, 0) + os.path.getsize(os.path.join(folder, name))
     fonts = [f'/usr/share/fonts/truetype/dejavu/{n}' for n in ('DejaVuSans.ttf', 'DejaVuSans-Bold.ttf')]
     parts['fonts'] = sum(os.path.getsize(f) for f in fonts if os.path.exists(f))
