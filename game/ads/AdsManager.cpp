@@ -102,7 +102,11 @@ void AdsManager::CreateRewarded() {
         if (!OnVideoLoaded.empty()) OnVideoLoaded.Invoke();
         Log::Warning(kRewardedLoaded);
     });
-    rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) { s.rewardedAd->LoadAd(AdRequest{}); });
+    rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) {
+        s.rewardedAd->LoadAd(AdRequest{});
+        // Closed without the reward, the room still gets its music back.
+        if (auto* controller = World::FindObjectOfType<MainController>(true)) controller->RewardedAdClosed();
+    });
     rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager&) {
         Log::Warning(kRewardEarned);
         if (!OnRewardEarned.empty()) OnRewardEarned.Invoke();
