@@ -17,6 +17,18 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/minigames/stick/BackgroundScaling.h"
+#include "game/minigames/stick/BestScoreLabel.h"
+#include "game/minigames/stick/GameManager.h"
+#include "game/minigames/stick/OnClick.h"
+#include "game/minigames/stick/PlayerController.h"
+#include "game/minigames/stick/Rotator.h"
+#include "game/minigames/stick/Stand.h"
+#include "game/minigames/stick/StandSpawner.h"
+#include "game/minigames/stick/StickController.h"
+#include "game/minigames/stick/StickHint.h"
+#include "game/minigames/stick/StickSoundManager.h"
+#include "game/minigames/stick/WindowGameOver.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
 #include "game/props/Bomb.h"
@@ -39,6 +51,8 @@
 #include "game/ui/WindowDialog.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
+#include "game/voice/AudioRecorder.h"
+#include "game/voice/SpectrumController.h"
 
 namespace roomie {
 namespace {
@@ -86,6 +100,11 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerVoice() {
+    TypeRegistry::Register<AudioRecorder>();
+    TypeRegistry::Register<SpectrumController>();
+}
+
 void registerUi() {
     TypeRegistry::Register<GUIWindow>();
     TypeRegistry::Register<WindowInfo>();
@@ -101,6 +120,21 @@ void registerUi() {
 
 void registerAds() { TypeRegistry::Register<AdsManager>(); }
 
+void registerStick() {
+    TypeRegistry::Register<OnClick>();
+    TypeRegistry::Register<StickController>();
+    TypeRegistry::Register<Rotator>();
+    TypeRegistry::Register<PlayerController>();
+    TypeRegistry::Register<StandSpawner>();
+    TypeRegistry::Register<Stand>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<StickSoundManager>();
+    TypeRegistry::Register<WindowGameOver>();
+    TypeRegistry::Register<BackgroundScaling>();
+    TypeRegistry::Register<BestScoreLabel>();
+    TypeRegistry::Register<StickHint>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -114,8 +148,10 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerVoice();
     registerUi();
     registerAds();
+    registerStick();
 }
 
 }  // namespace roomie

@@ -318,6 +318,8 @@ std::vector<BrokenCase> BrokenCases() {
         {"objects nest too deep",
          R"({"objects": [)" + Nested(R"({"name": "N", "children": [)", "]}", 70, "") + "]}",
          "objects nest deeper than 64 levels"},
+        {"prefabs that double 18 times", R"({"objects": [{"prefab": "prefabs/Double18"}]})",
+         "the scene makes more than 50000 objects"},
         {"JSON nests too deep", R"({"objects": )" + Nested("[", "]", 300, "") + "}",
          "scenes/Case.json: line 1, column 212: nested deeper than 200 levels"},
     };
