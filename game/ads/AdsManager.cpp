@@ -35,7 +35,9 @@ void AdsManager::Reflect(Reflector<AdsManager>& r) {
 }
 
 void AdsManager::Awake() {
+    const Ref<AdsManager> self(this);
     Singleton<AdsManager>::Awake();
+    if (!self) return;   // a copy in a reloaded scene is gone already: the first service stays
     readUnitIds();
 }
 

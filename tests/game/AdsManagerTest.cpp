@@ -105,6 +105,16 @@ TEST_F(AdsManagerTest, StartUpLoadsAllThreeUnitsWithTheConfiguredIdentifiers) {
     EXPECT_TRUE(loadedWarning);
 }
 
+TEST_F(AdsManagerTest, ASecondCopyGoesAndTheFirstServiceKeepsItsAdverts) {
+    AdsManager* first = MakeAds();
+    StepSeconds(0.8f);
+    SceneObject* copy = SceneObject::Create("AdsManager");
+    const Ref<AdsManager> second(copy->AddComponent<AdsManager>());
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AdsManager::Instance(), first);
+    EXPECT_TRUE(first->IsRewardedAdLoaded());
+}
+
 TEST_F(AdsManagerTest, TestIdsSelectTheTestUnits) {
     AdsManager* ads = MakeAds(false, true);
     StepSeconds(0.8f);
