@@ -69,7 +69,8 @@ protected:
     // The room's scene file. `characterOverrides` goes into the character's prefab copy, e.g.
     // R"("overrides": {":CharacterAnimation": {"randomAnimationsEnabled": false}})".
     virtual std::string characterOverrides() const { return ""; }
-    std::string sceneText() const {
+    // The whole scene file; rooms with more in them replace it.
+    virtual std::string sceneText() const {
         std::string text = kCharacterRoom;
         const std::string extra = characterOverrides();
         text.replace(text.find("%s"), 2, extra.empty() ? "" : ", " + extra);
