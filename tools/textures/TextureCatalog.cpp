@@ -4,6 +4,8 @@
 #include "EyePainter.h"
 #include "FloorPainter.h"
 #include "IconPainter.h"
+#include "MouthPainter.h"
+#include "ParticlePainter.h"
 #include "RoomPainter.h"
 #include "ShopIconPainter.h"
 #include "StickBackdropPainter.h"
@@ -22,10 +24,14 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
     const UiPainter ui;
     const IconPainter icon;
     const StickPainter stick;
+    const ParticlePainter particles;
+    const MouthPainter mouths;
     const ShopIconPainter shop;
     const StickBackdropPainter backdrop;
     return {
         {"eyes.png", [=] { return eyes.atlas(); }},
+        {"particles.png", [=] { return particles.atlas(); }},
+        {"mouths.png", [=] { return mouths.atlas(); }},
         {"floor_wood_a.png", [=] { return floor.woodA(); }},
         {"floor_wood_b.png", [=] { return floor.woodB(); }},
         {"floor_tile_mint.png", [=] { return floor.tileMint(); }},
