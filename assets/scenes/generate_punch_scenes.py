@@ -36,6 +36,7 @@ MATERIALS = {
     "aim_hit": {"color": "#E5484D", "lit": False},
     "aim_miss": {"color": [1, 1, 1, 0.8], "transparent": True, "lit": False},
     "coin": {"texture": "Textures/icon_coin", "transparent": True, "lit": False},
+    "star": {"texture": "Textures/icon_star", "transparent": True, "lit": False},
     "ring_post": {"color": "#1E2A44"},
     "rope_red": {"color": "#E5484D"},
     "rope_white": {"color": "#FFF6E8"},
@@ -205,6 +206,14 @@ def coins_template(name, at, count, label):
     return {"name": name, "position": at, "behaviours": [burst], "children": children}
 
 
+def hit_stars():
+    """Stars that burst where a glove lands on the character, a little nearer the camera."""
+    star = dict(part("Star", [0, 0, 0], [0.1, 0.1, 1], "Quad", "star"), active=False)
+    return {"name": "Hit Stars", "behaviours": [
+        {"type": "CoinsBurst", "coin": "Hit Stars/Star", "count": 6, "radius": 0.2, "lift": 0.0, "seconds": 0.45}],
+        "children": [star]}
+
+
 # ---------------------------------------------------------------------------------------------
 # Screen
 
@@ -262,7 +271,8 @@ def game1():
              "gloveLeft": "Player Hands/Left Hand/Glove", "gloveRight": "Player Hands/Right Hand/Glove",
              "missClip": "Sounds/miss", "crackClip": "Sounds/crack", "animController": "anim/controllers/PunchGame",
              "aimTarget": "Aim/Aim Target", "aimEmpty": "Aim/Aim Empty",
-             "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn"}
+             "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn",
+             "hitEffectTemplate": {"template": "Hit Stars"}}
     cracks = crack_images(True, 0)[:3]
     for c in cracks:
         c["behaviours"].append({"type": "CrackImage"})
@@ -271,7 +281,7 @@ def game1():
         safe_area([title("Punch!")] + top_buttons("Fight")),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.72, -1.0], 10, "+50")],
+        "templates": [coins_template("Coins Burst", [0, 1.72, -1.0], 10, "+50"), hit_stars()],
         "objects": [camera()] + lights() + [sound_manager(), room_backdrop(), character(), point_objects("Point"),
                                              aim_game1(), hands(True, False),
                                              {"name": "Fight", "behaviours": [fight]}, screen]}
@@ -338,7 +348,8 @@ def boxing():
                   "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn",
                   "dialogWin": "%s/Win Window:WindowGameOver" % CANVAS,
                   "aimCharacterMaterial": MAT + "aim_hit", "aimMissMaterial": MAT + "aim_miss",
-                  "aimMesh": "Aim/Ring:MeshRenderer", "aimMesh2": "Aim/Dot:MeshRenderer"}
+                  "aimMesh": "Aim/Ring:MeshRenderer", "aimMesh2": "Aim/Dot:MeshRenderer",
+                  "hitEffectTemplate": {"template": "Hit Stars"}}
     hands_root = hands(False, True)  # the duel shows the whole hands object when it starts
     screen = canvas([
         {"name": "Cracks", "behaviours": [ui.fill()], "children": crack_images(False, 1)},
@@ -348,7 +359,7 @@ def boxing():
         win_window(),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.45, -0.9], 16, None)],
+        "templates": [coins_template("Coins Burst", [0, 1.45, -0.9], 16, None), hit_stars()],
         "objects": [camera()] + lights("#FFF0D8") + [sound_manager(), ring_backdrop(), character(),
                                                      point_objects("GoalPoint"),
                                                      {"name": "Neutral Point", "position": [0, 0.35, -1.2]},

@@ -104,7 +104,13 @@ protected:
         ADD_FAILURE() << "no point " << name;
         return nullptr;
     }
-    static int CountBursts() { return static_cast<int>(World::FindObjectsOfType<CoinsBurst>(false).size()); }
+    // Bursts shown: "Coins Burst" for coins, "Hit Stars" where a glove lands.
+    static int CountNamed(const std::string& name) {
+        int n = 0;
+        for (const CoinsBurst* b : World::FindObjectsOfType<CoinsBurst>(false)) n += b->object().name() == name;
+        return n;
+    }
+    static int CountBursts() { return CountNamed("Coins Burst"); }
     std::string State() { return CharacterAnimation::Instance()->animator->currentStateName(); }
 
     std::unique_ptr<Engine> engine;
@@ -197,7 +203,9 @@ TEST_F(Game1Test, AHitBlocksForOneSecondAMissForOnePointThree) {
         AimOnly(c.point);
         Space();  // the punch starts in the first of these two frames
         const double started = Now() - kFrame;
-        Seconds(0.5);
+        Seconds(0.12);
+        EXPECT_EQ(CountNamed("Hit Stars") == 1, c.blocked == 1.0) << "stars where the gloves land on the character";
+        Seconds(0.38);
         Space();  // ignored: a punch runs
         while (fight->IsBusy() && Now() - started < 3) Frames();
         EXPECT_NEAR(Now() - started, c.blocked, 0.02);

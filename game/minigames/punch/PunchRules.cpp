@@ -36,4 +36,18 @@ void PunchRules::Play(const std::shared_ptr<AudioClip>& clip, float volume) {
     SoundManager::Instance()->PlayClip(clip, volume, 1.0f);
 }
 
+Task PunchRules::Impact(Ref<SceneObject> hitEffect, Vector3 position) {
+    co_await WaitSeconds(Hand::kReachSeconds);
+    if (SceneObject* effect = hitEffect.get())
+        World::Instantiate(effect, position, effect->transform().rotation(), nullptr);
+}
+
+void PunchRules::BurstCoins(SceneObject* coinsTemplate, const std::shared_ptr<AudioClip>& coinsSound) {
+    if (coinsTemplate) {
+        const Transform& t = coinsTemplate->transform();
+        World::Instantiate(coinsTemplate, t.position(), t.rotation(), nullptr);
+    }
+    Play(coinsSound);
+}
+
 }  // namespace roomie
