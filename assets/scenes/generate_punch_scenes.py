@@ -56,11 +56,11 @@ POINTS = [
     ("Side Left", [0.21, 0.8, -0.6], ON, ["Body Hit Left"], True, "Sounds/punch1", 10),
     ("Side Right", [-0.21, 0.8, -0.6], ON, ["Body Hit Right"], True, "Sounds/punch1", 10),
     ("Shoulder", [-0.3, 1.02, -0.58], ON, ["Shoulder Hit And Fall", "Body Hit Right"], True, "Sounds/punch3", 8),
-    ("Beside Left", [0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
-    ("Beside Right", [-0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
+    ("Beside Left", [0.52, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
+    ("Beside Right", [-0.52, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
     ("Above", [0, 1.9, -0.75], BESIDE, ["ToSurprised", "Taunt"], False, "Sounds/emotions/Surprised", 0),
-    ("Low Left", [0.58, 0.42, -0.75], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
-    ("Low Right", [-0.58, 0.42, -0.75], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
+    ("Low Left", [0.52, 0.42, -0.75], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
+    ("Low Right", [-0.52, 0.42, -0.75], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
 ]
 
 # Crack overlays: centre on the canvas (from its middle), size, turn in degrees, mirrored.
@@ -207,10 +207,11 @@ def coins_template(name, at, count, label):
 
 
 def hit_stars():
-    """Stars that burst where a glove lands on the character, a little nearer the camera."""
-    star = dict(part("Star", [0, 0, 0], [0.1, 0.1, 1], "Quad", "star"), active=False)
-    return {"name": "Hit Stars", "behaviours": [
-        {"type": "CoinsBurst", "coin": "Hit Stars/Star", "count": 6, "radius": 0.2, "lift": 0.0, "seconds": 0.45}],
+    """Stars that burst where a glove lands on the character; the template's position is their
+    offset from that point, towards the camera so the glove does not hide them."""
+    star = dict(part("Star", [0, 0, 0], [0.13, 0.13, 1], "Quad", "star"), active=False)
+    return {"name": "Hit Stars", "position": [0, 0.05, -0.25], "behaviours": [
+        {"type": "CoinsBurst", "coin": "Hit Stars/Star", "count": 6, "radius": 0.26, "lift": 0.0, "seconds": 0.45}],
         "children": [star]}
 
 

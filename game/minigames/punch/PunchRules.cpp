@@ -39,7 +39,7 @@ void PunchRules::Play(const std::shared_ptr<AudioClip>& clip, float volume) {
 Task PunchRules::Impact(Ref<SceneObject> hitEffect, Vector3 position) {
     co_await WaitSeconds(Hand::kReachSeconds);
     if (SceneObject* effect = hitEffect.get())
-        World::Instantiate(effect, position, effect->transform().rotation(), nullptr);
+        World::Instantiate(effect, position + effect->transform().position(), effect->transform().rotation(), nullptr);
 }
 
 void PunchRules::BurstCoins(SceneObject* coinsTemplate, const std::shared_ptr<AudioClip>& coinsSound) {

@@ -51,7 +51,8 @@ public:
     // One of the names drawn uniformly, set as a trigger on the character; none for an empty list.
     static void SetRandomTrigger(const std::vector<std::string>& names);
     static void Play(const std::shared_ptr<AudioClip>& clip, float volume = 1.0f);
-    // A copy of the hit effect where the glove lands, when it lands (none without a template).
+    // A copy of the hit effect where the glove lands, when it lands, moved by the template's own
+    // position (none without a template).
     static Task Impact(Ref<SceneObject> hitEffect, Vector3 position);
     // A copy of the coins effect where its template stands, and the coins sound.
     static void BurstCoins(SceneObject* coinsTemplate, const std::shared_ptr<AudioClip>& coinsSound);
