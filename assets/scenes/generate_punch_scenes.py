@@ -35,8 +35,6 @@ MATERIALS = {
     "aim_empty": {"texture": "Textures/aim", "color": [0.294, 0.639, 0.961, 0.75], "transparent": True, "lit": False},
     "aim_hit": {"color": "#E5484D", "lit": False},
     "aim_miss": {"color": [1, 1, 1, 0.8], "transparent": True, "lit": False},
-    "coin": {"texture": "Textures/icon_coin", "transparent": True, "lit": False},
-    "star": {"texture": "Textures/icon_star", "transparent": True, "lit": False},
     "ring_post": {"color": "#1E2A44"},
     "rope_red": {"color": "#E5484D"},
     "rope_white": {"color": "#FFF6E8"},
@@ -193,26 +191,27 @@ def point_refs(point_type):
     return ["Points/%s:%s" % (p[0], point_type) for p in POINTS]
 
 
-def coins_template(name, at, count, label):
-    children = [part("Coin", [0, 0, 0], [0.16, 0.16, 1], "Quad", "coin")]
-    children[0]["active"] = False
-    burst = {"type": "CoinsBurst", "coin": name + "/Coin", "count": count, "radius": 0.38, "lift": 0.0,
-             "seconds": 0.8, "labelRise": 0.15}
+def coins_template(name, at, label):
+    """The coins effect (its particles play where the template stands) with the amount rising
+    over it when one is given."""
+    o = {"name": name, "prefab": "prefabs/effects/CoinBurst", "position": at}
     if label:
-        children.append({"name": "Label", "position": [0, 0.1, -0.05], "behaviours": [
+        o["behaviours"] = [{"type": "RisingLabel", "label": name + "/Label", "rise": 0.18, "seconds": 1.0}]
+        o["children"] = [{"name": "Label", "position": [0, 0.12, -0.05], "behaviours": [
             {"type": "TextMesh", "text": label, "characterSize": 0.16, "color": GOLD, "bold": True,
-             "outlineWidth": 0.012, "sortingOrder": 5}]})
-        burst["label"] = name + "/Label"
-    return {"name": name, "position": at, "behaviours": [burst], "children": children}
+             "outlineWidth": 0.012, "sortingOrder": 5}]}]
+    return o
 
 
 def hit_stars():
     """Stars that burst where a glove lands on the character; the template's position is their
     offset from that point, towards the camera so the glove does not hide them."""
-    star = dict(part("Star", [0, 0, 0], [0.13, 0.13, 1], "Quad", "star"), active=False)
-    return {"name": "Hit Stars", "position": [0, 0.05, -0.25], "behaviours": [
-        {"type": "CoinsBurst", "coin": "Hit Stars/Star", "count": 6, "radius": 0.26, "lift": 0.0, "seconds": 0.45}],
-        "children": [star]}
+    return {"name": "Hit Stars", "prefab": "prefabs/effects/PunchImpact", "position": [0, 0.05, -0.25]}
+
+
+def clothes():
+    # The player's applied clothes on this scene's character copy.
+    return {"name": "Clothes Check", "behaviours": [{"type": "ClothCheck"}]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -282,8 +281,8 @@ def game1():
         safe_area([title("Punch!")] + top_buttons("Fight")),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.72, -1.0], 10, "+50"), hit_stars()],
-        "objects": [camera()] + lights() + [sound_manager(), room_backdrop(), character(), point_objects("Point"),
+        "templates": [coins_template("Coins Burst", [0, 1.5, -1.0], "+50"), hit_stars()],
+        "objects": [camera()] + lights() + [sound_manager(), room_backdrop(), character(), clothes(), point_objects("Point"),
                                              aim_game1(), hands(True, False),
                                              {"name": "Fight", "behaviours": [fight]}, screen]}
 
@@ -360,8 +359,8 @@ def boxing():
         win_window(),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.45, -0.9], 16, None), hit_stars()],
-        "objects": [camera()] + lights("#FFF0D8") + [sound_manager(), ring_backdrop(), character(),
+        "templates": [coins_template("Coins Burst", [0, 1.1, -0.9], None), hit_stars()],
+        "objects": [camera()] + lights("#FFF0D8") + [sound_manager(), ring_backdrop(), character(), clothes(),
                                                      point_objects("GoalPoint"),
                                                      {"name": "Neutral Point", "position": [0, 0.35, -1.2]},
                                                      aim_duel(), hands_root,

@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/character/CharacterAnimation.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/SaveManager.h"
-#include "game/minigames/punch/CoinsBurst.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
 #include "game/minigames/punch/GameController2.h"
@@ -104,13 +104,13 @@ protected:
         ADD_FAILURE() << "no point " << name;
         return nullptr;
     }
-    // Bursts shown: "Coins Burst" for coins, "Hit Stars" where a glove lands.
-    static int CountNamed(const std::string& name) {
+    // Effect copies alive: "Coins Burst" for coins, "Hit Stars" where a glove lands.
+    int CountNamed(const std::string& name) {
         int n = 0;
-        for (const CoinsBurst* b : World::FindObjectsOfType<CoinsBurst>(false)) n += b->object().name() == name;
+        for (int i = 0; i < world().rootCount(); ++i) n += world().root(i)->name() == name;
         return n;
     }
-    static int CountBursts() { return CountNamed("Coins Burst"); }
+    int CountBursts() { return CountNamed("Coins Burst"); }
     std::string State() { return CharacterAnimation::Instance()->animator->currentStateName(); }
 
     std::unique_ptr<Engine> engine;
@@ -151,6 +151,19 @@ TEST_F(Game1Test, StartsWithGlovesShownTheOwnControllerAndTheAimHiddenForTwoSeco
     Seconds(2.0 - Now() + 0.02);
     EXPECT_FALSE(fight->IsBusy());
     EXPECT_TRUE(Aim().object().activeSelf());
+}
+
+TEST_F(Game1Test, TheCharacterWearsThePlayersAppliedClothes) {
+    auto worn = [](const std::string& piece) {
+        SceneObject* character = World::Find("Character");
+        SceneObject* o = character ? ExtensionMethods::ChildObjectWitName(*character, piece) : nullptr;
+        return o && o->activeSelf();
+    };
+    EXPECT_FALSE(worn("Mint Bunny"));
+    SaveManager::SetProductApplied("outfit.mint", true);
+    fight->BUTTON_Restart();
+    Frames(2);
+    EXPECT_TRUE(worn("Mint Bunny"));
 }
 
 TEST_F(Game1Test, SpaceAndASingleFreshTouchPunchButTwoFingersDoNot) {
@@ -226,6 +239,7 @@ TEST_F(Game1Test, HitsWinFiftyCoinsAtOnceWithTheirEffectAndSoundAboutThreeTimesI
     constexpr int kHits = 120;
     for (int i = 0; i < kHits; ++i) {
         const int before = SaveManager::coinsCount();
+        const int bursts = CountBursts();
         Sounds();
         Key(true);
         Frames();
@@ -234,7 +248,7 @@ TEST_F(Game1Test, HitsWinFiftyCoinsAtOnceWithTheirEffectAndSoundAboutThreeTimesI
         const bool sound = std::count(clips.begin(), clips.end(), "coinsEarn") == 1;
         ASSERT_TRUE(gained == 0 || gained == 50) << gained;
         EXPECT_EQ(sound, gained == 50);
-        EXPECT_EQ(CountBursts() > 0, gained == 50);
+        EXPECT_EQ(CountBursts() - bursts, gained == 50 ? 1 : 0);
         wins += gained == 50;
         Key(false);
         Seconds(1.05);
