@@ -19,12 +19,12 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
-#include "game/minigames/punch/CoinsBurst.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
 #include "game/minigames/punch/GameController2.h"
 #include "game/minigames/punch/GoalPoint.h"
 #include "game/minigames/punch/Point.h"
+#include "game/minigames/punch/RisingLabel.h"
 #include "game/minigames/stick/BackgroundScaling.h"
 #include "game/minigames/stick/BalanceLabel.h"
 #include "game/minigames/stick/BestScoreLabel.h"
@@ -204,7 +204,7 @@ void registerPunch() {
     TypeRegistry::Register<Point>();
     TypeRegistry::Register<GoalPoint>();
     TypeRegistry::Register<CrackImage>();
-    TypeRegistry::Register<CoinsBurst>();
+    TypeRegistry::Register<RisingLabel>();
     TypeRegistry::Register<Fight>();
     TypeRegistry::Register<GameController2>();
 }

@@ -35,7 +35,6 @@ MATERIALS = {
     "aim_empty": {"texture": "Textures/aim", "color": [0.294, 0.639, 0.961, 0.75], "transparent": True, "lit": False},
     "aim_hit": {"color": "#E5484D", "lit": False},
     "aim_miss": {"color": [1, 1, 1, 0.8], "transparent": True, "lit": False},
-    "coin": {"texture": "Textures/icon_coin", "transparent": True, "lit": False},
     "ring_post": {"color": "#1E2A44"},
     "rope_red": {"color": "#E5484D"},
     "rope_white": {"color": "#FFF6E8"},
@@ -55,11 +54,11 @@ POINTS = [
     ("Side Left", [0.21, 0.8, -0.6], ON, ["Body Hit Left"], True, "Sounds/punch1", 10),
     ("Side Right", [-0.21, 0.8, -0.6], ON, ["Body Hit Right"], True, "Sounds/punch1", 10),
     ("Shoulder", [-0.3, 1.02, -0.58], ON, ["Shoulder Hit And Fall", "Body Hit Right"], True, "Sounds/punch3", 8),
-    ("Beside Left", [0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
-    ("Beside Right", [-0.6, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
+    ("Beside Left", [0.52, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
+    ("Beside Right", [-0.52, 1.25, -0.75], BESIDE, ["Taunt", "ToLaugh"], True, "Sounds/emotions/Laugh", 0),
     ("Above", [0, 1.9, -0.75], BESIDE, ["ToSurprised", "Taunt"], False, "Sounds/emotions/Surprised", 0),
-    ("Low Left", [0.58, 0.42, -0.75], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
-    ("Low Right", [-0.58, 0.42, -0.75], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
+    ("Low Left", [0.52, 0.42, -0.75], BESIDE, ["Dodge Right"], True, "Sounds/miss", 0),
+    ("Low Right", [-0.52, 0.42, -0.75], BESIDE, ["Dodge Left"], True, "Sounds/miss", 0),
 ]
 
 # Crack overlays: centre on the canvas (from its middle), size, turn in degrees, mirrored.
@@ -192,17 +191,27 @@ def point_refs(point_type):
     return ["Points/%s:%s" % (p[0], point_type) for p in POINTS]
 
 
-def coins_template(name, at, count, label):
-    children = [part("Coin", [0, 0, 0], [0.16, 0.16, 1], "Quad", "coin")]
-    children[0]["active"] = False
-    burst = {"type": "CoinsBurst", "coin": name + "/Coin", "count": count, "radius": 0.38, "lift": 0.0,
-             "seconds": 0.8, "labelRise": 0.15}
+def coins_template(name, at, label):
+    """The coins effect (its particles play where the template stands) with the amount rising
+    over it when one is given."""
+    o = {"name": name, "prefab": "prefabs/effects/CoinBurst", "position": at}
     if label:
-        children.append({"name": "Label", "position": [0, 0.1, -0.05], "behaviours": [
+        o["behaviours"] = [{"type": "RisingLabel", "label": name + "/Label", "rise": 0.18, "seconds": 1.0}]
+        o["children"] = [{"name": "Label", "position": [0, 0.12, -0.05], "behaviours": [
             {"type": "TextMesh", "text": label, "characterSize": 0.16, "color": GOLD, "bold": True,
-             "outlineWidth": 0.012, "sortingOrder": 5}]})
-        burst["label"] = name + "/Label"
-    return {"name": name, "position": at, "behaviours": [burst], "children": children}
+             "outlineWidth": 0.012, "sortingOrder": 5}]}]
+    return o
+
+
+def hit_stars():
+    """Stars that burst where a glove lands on the character; the template's position is their
+    offset from that point, towards the camera so the glove does not hide them."""
+    return {"name": "Hit Stars", "prefab": "prefabs/effects/PunchImpact", "position": [0, 0.05, -0.25]}
+
+
+def clothes():
+    # The player's applied clothes on this scene's character copy.
+    return {"name": "Clothes Check", "behaviours": [{"type": "ClothCheck"}]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -262,7 +271,8 @@ def game1():
              "gloveLeft": "Player Hands/Left Hand/Glove", "gloveRight": "Player Hands/Right Hand/Glove",
              "missClip": "Sounds/miss", "crackClip": "Sounds/crack", "animController": "anim/controllers/PunchGame",
              "aimTarget": "Aim/Aim Target", "aimEmpty": "Aim/Aim Empty",
-             "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn"}
+             "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn",
+             "hitEffectTemplate": {"template": "Hit Stars"}}
     cracks = crack_images(True, 0)[:3]
     for c in cracks:
         c["behaviours"].append({"type": "CrackImage"})
@@ -271,8 +281,8 @@ def game1():
         safe_area([title("Punch!")] + top_buttons("Fight")),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.72, -1.0], 10, "+50")],
-        "objects": [camera()] + lights() + [sound_manager(), room_backdrop(), character(), point_objects("Point"),
+        "templates": [coins_template("Coins Burst", [0, 1.5, -1.0], "+50"), hit_stars()],
+        "objects": [camera()] + lights() + [sound_manager(), room_backdrop(), character(), clothes(), point_objects("Point"),
                                              aim_game1(), hands(True, False),
                                              {"name": "Fight", "behaviours": [fight]}, screen]}
 
@@ -338,7 +348,8 @@ def boxing():
                   "coinsTemplate": {"template": "Coins Burst"}, "coinsSound": "Sounds/coinsEarn",
                   "dialogWin": "%s/Win Window:WindowGameOver" % CANVAS,
                   "aimCharacterMaterial": MAT + "aim_hit", "aimMissMaterial": MAT + "aim_miss",
-                  "aimMesh": "Aim/Ring:MeshRenderer", "aimMesh2": "Aim/Dot:MeshRenderer"}
+                  "aimMesh": "Aim/Ring:MeshRenderer", "aimMesh2": "Aim/Dot:MeshRenderer",
+                  "hitEffectTemplate": {"template": "Hit Stars"}}
     hands_root = hands(False, True)  # the duel shows the whole hands object when it starts
     screen = canvas([
         {"name": "Cracks", "behaviours": [ui.fill()], "children": crack_images(False, 1)},
@@ -348,8 +359,8 @@ def boxing():
         win_window(),
     ])
     return {
-        "templates": [coins_template("Coins Burst", [0, 1.45, -0.9], 16, None)],
-        "objects": [camera()] + lights("#FFF0D8") + [sound_manager(), ring_backdrop(), character(),
+        "templates": [coins_template("Coins Burst", [0, 1.1, -0.9], None), hit_stars()],
+        "objects": [camera()] + lights("#FFF0D8") + [sound_manager(), ring_backdrop(), character(), clothes(),
                                                      point_objects("GoalPoint"),
                                                      {"name": "Neutral Point", "position": [0, 0.35, -1.2]},
                                                      aim_duel(), hands_root,

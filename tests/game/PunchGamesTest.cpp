@@ -17,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/character/CharacterAnimation.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/SaveManager.h"
-#include "game/minigames/punch/CoinsBurst.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
 #include "game/minigames/punch/GameController2.h"
@@ -104,7 +104,13 @@ protected:
         ADD_FAILURE() << "no point " << name;
         return nullptr;
     }
-    static int CountBursts() { return static_cast<int>(World::FindObjectsOfType<CoinsBurst>(false).size()); }
+    // Effect copies alive: "Coins Burst" for coins, "Hit Stars" where a glove lands.
+    int CountNamed(const std::string& name) {
+        int n = 0;
+        for (int i = 0; i < world().rootCount(); ++i) n += world().root(i)->name() == name;
+        return n;
+    }
+    int CountBursts() { return CountNamed("Coins Burst"); }
     std::string State() { return CharacterAnimation::Instance()->animator->currentStateName(); }
 
     std::unique_ptr<Engine> engine;
@@ -145,6 +151,19 @@ TEST_F(Game1Test, StartsWithGlovesShownTheOwnControllerAndTheAimHiddenForTwoSeco
     Seconds(2.0 - Now() + 0.02);
     EXPECT_FALSE(fight->IsBusy());
     EXPECT_TRUE(Aim().object().activeSelf());
+}
+
+TEST_F(Game1Test, TheCharacterWearsThePlayersAppliedClothes) {
+    auto worn = [](const std::string& piece) {
+        SceneObject* character = World::Find("Character");
+        SceneObject* o = character ? ExtensionMethods::ChildObjectWitName(*character, piece) : nullptr;
+        return o && o->activeSelf();
+    };
+    EXPECT_FALSE(worn("Mint Bunny"));
+    SaveManager::SetProductApplied("outfit.mint", true);
+    fight->BUTTON_Restart();
+    Frames(2);
+    EXPECT_TRUE(worn("Mint Bunny"));
 }
 
 TEST_F(Game1Test, SpaceAndASingleFreshTouchPunchButTwoFingersDoNot) {
@@ -197,7 +216,9 @@ TEST_F(Game1Test, AHitBlocksForOneSecondAMissForOnePointThree) {
         AimOnly(c.point);
         Space();  // the punch starts in the first of these two frames
         const double started = Now() - kFrame;
-        Seconds(0.5);
+        Seconds(0.12);
+        EXPECT_EQ(CountNamed("Hit Stars") == 1, c.blocked == 1.0) << "stars where the gloves land on the character";
+        Seconds(0.38);
         Space();  // ignored: a punch runs
         while (fight->IsBusy() && Now() - started < 3) Frames();
         EXPECT_NEAR(Now() - started, c.blocked, 0.02);
@@ -218,6 +239,7 @@ TEST_F(Game1Test, HitsWinFiftyCoinsAtOnceWithTheirEffectAndSoundAboutThreeTimesI
     constexpr int kHits = 120;
     for (int i = 0; i < kHits; ++i) {
         const int before = SaveManager::coinsCount();
+        const int bursts = CountBursts();
         Sounds();
         Key(true);
         Frames();
@@ -226,7 +248,7 @@ TEST_F(Game1Test, HitsWinFiftyCoinsAtOnceWithTheirEffectAndSoundAboutThreeTimesI
         const bool sound = std::count(clips.begin(), clips.end(), "coinsEarn") == 1;
         ASSERT_TRUE(gained == 0 || gained == 50) << gained;
         EXPECT_EQ(sound, gained == 50);
-        EXPECT_EQ(CountBursts() > 0, gained == 50);
+        EXPECT_EQ(CountBursts() - bursts, gained == 50 ? 1 : 0);
         wins += gained == 50;
         Key(false);
         Seconds(1.05);

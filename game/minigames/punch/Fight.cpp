@@ -13,7 +13,7 @@ namespace roomie {
 
 void Fight::Reflect(Reflector<Fight>& r) {
     ROOMIE_FIELDS(r, handRight, handLeft, aimObject, points, crackImages, gloveLeft, gloveRight, missClip, crackClip,
-                  animController, aimTarget, aimEmpty, coinsTemplate, coinsSound, isBusy, currentPoint);
+                  animController, aimTarget, aimEmpty, coinsTemplate, coinsSound, hitEffectTemplate, isBusy, currentPoint);
     r.method("BUTTON_Restart", &Fight::BUTTON_Restart);
     r.method("BUTTON_Back", &Fight::BUTTON_Back);
     r.method("NextPoint", &Fight::NextPoint);
@@ -75,6 +75,7 @@ Task Fight::_Punch() {
     PunchRules::Play(point->audioClip);
     PunchRules::SetRandomTrigger(point->animationClipNames);
     if (isCharacter) {
+        StartCoroutine(PunchRules::Impact(hitEffectTemplate, at));
         WinCoinsMaybe();
         co_await WaitSeconds(PunchRules::kHitBlockSeconds);
     } else {
@@ -89,11 +90,7 @@ Task Fight::_Punch() {
 
 void Fight::WinCoinsMaybe() {
     if (Random::Range(0, kCoinDraws) <= kCoinDrawAbove) return;
-    if (SceneObject* tmpl = coinsTemplate.get()) {
-        const Transform& t = tmpl->transform();
-        World::Instantiate(tmpl, t.position(), t.rotation(), nullptr);
-    }
-    PunchRules::Play(coinsSound);
+    PunchRules::BurstCoins(coinsTemplate.get(), coinsSound);
     SaveManager::coinsCount(SaveManager::coinsCount() + kCoinsPerWin);
 }
 

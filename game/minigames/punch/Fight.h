@@ -39,6 +39,7 @@ class Fight : public Behaviour {
     Ref<SceneObject> aimEmpty;
     Ref<SceneObject> coinsTemplate;
     std::shared_ptr<AudioClip> coinsSound;
+    Ref<SceneObject> hitEffectTemplate;  // optional: stars where a glove lands on the character
 
 private:
     bool isBusy = true;

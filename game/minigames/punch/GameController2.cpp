@@ -13,7 +13,7 @@ void GameController2::Reflect(Reflector<GameController2>& r) {
     ROOMIE_FIELDS(r, healthSlider, handsObject, startButton, handRight, handLeft, aimObject, neutralPoint, points,
                   missClip, crackClip, animController, crackImages, shadow, screenDamageLevel, health, isGameOver,
                   isBusy, currentPoint, coinsTemplate, coinsSound, dialogWin, aimCharacterMaterial, aimMissMaterial,
-                  aimMesh, aimMesh2);
+                  aimMesh, aimMesh2, hitEffectTemplate);
     r.method("BUTTON_Start", &GameController2::BUTTON_Start);
     r.method("BUTTON_Restart", &GameController2::BUTTON_Restart);
     r.method("BUTTON_Back", &GameController2::BUTTON_Back);
@@ -79,7 +79,10 @@ Task GameController2::_Punch() {
     GoalPoint* point = currentPoint.get();
     const Vector3 at = point->transform().position();
     PunchRules::PunchWithGloves(handLeft.get(), handRight.get(), point->oneHand, at);
-    if (point->isCharacter) health -= point->damage;
+    if (point->isCharacter) {
+        health -= point->damage;
+        StartCoroutine(PunchRules::Impact(hitEffectTemplate, at));
+    }
     if (Slider* slider = healthSlider.get()) slider->value = static_cast<float>(health) / kFullHealth;
     PunchRules::Play(point->audioClip);
     if (health <= 0) {
@@ -110,11 +113,7 @@ Task GameController2::Win() {
     ShowSlider(false);
     ShowAim(false);
     co_await WaitSeconds(kDefeatSeconds);
-    if (SceneObject* tmpl = coinsTemplate.get()) {
-        const Transform& t = tmpl->transform();
-        World::Instantiate(tmpl, t.position(), t.rotation(), nullptr);
-    }
-    PunchRules::Play(coinsSound);
+    PunchRules::BurstCoins(coinsTemplate.get(), coinsSound);
     co_await WaitSeconds(kCoinsSeconds);
     if (WindowGameOver* window = dialogWin.get()) window->GUIWindow::Open();
     co_await WaitSeconds(kWindowSeconds);

@@ -65,6 +65,7 @@ public:
     std::shared_ptr<Material> aimMissMaterial;
     Ref<MeshRenderer> aimMesh;
     Ref<MeshRenderer> aimMesh2;
+    Ref<SceneObject> hitEffectTemplate;  // optional: stars where a glove lands on the character
 
     void BUTTON_Start();
     void BUTTON_Restart();

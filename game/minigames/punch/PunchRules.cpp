@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SoundManager.h"
@@ -34,6 +35,23 @@ void PunchRules::SetRandomTrigger(const std::vector<std::string>& names) {
 
 void PunchRules::Play(const std::shared_ptr<AudioClip>& clip, float volume) {
     SoundManager::Instance()->PlayClip(clip, volume, 1.0f);
+}
+
+Task PunchRules::Impact(Ref<SceneObject> hitEffect, Vector3 position) {
+    co_await WaitSeconds(Hand::kReachSeconds);
+    if (SceneObject* effect = hitEffect.get()) PlayEffect(*effect, position + effect->transform().position());
+}
+
+void PunchRules::BurstCoins(SceneObject* coinsTemplate, const std::shared_ptr<AudioClip>& coinsSound) {
+    if (coinsTemplate) PlayEffect(*coinsTemplate, coinsTemplate->transform().position());
+    Play(coinsSound);
+}
+
+void PunchRules::PlayEffect(SceneObject& effect, Vector3 position) {
+    SceneObject* copy = World::Instantiate(&effect, position, effect.transform().rotation(), nullptr);
+    if (!copy) return;
+    if (auto* emitter = copy->GetComponent<ParticleEmitter>()) emitter->Play();
+    World::Destroy(copy, kEffectSeconds);
 }
 
 }  // namespace roomie

@@ -9,9 +9,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/flow/Task.h"
 #include "game/room/Hand.h"
 
 namespace roomie {
+
+class SceneObject;
 
 class PunchRules {
 public:
@@ -26,6 +29,7 @@ public:
     static constexpr float kCrackVolume = 0.4f;
     static constexpr int kHandDraws = 100;            // r in [0, 100): r <= 50 is the left glove
     static constexpr int kLeftHandMax = 50;
+    static constexpr float kEffectSeconds = 1.5f;     // an effect's copy lives this long
 
     // The space key went down in this frame, or exactly one touch is on the screen and it began in
     // this frame. A touch that lands on an on-screen control belongs to that control.
@@ -37,17 +41,26 @@ public:
     // A point of `points` other than `current`, drawn uniformly in list order. With no other point
     // the aim stays where it is (a single point), or there is none at all (an empty list).
     template <class P>
-    static P* NextPoint(const std::vector<Ref<P>>& points, const P* current) {
+    static P* NextPoint(const std::vector<Ref<P>>& points, P* current) {
         std::vector<P*> candidates;
         for (const Ref<P>& p : points)
             if (P* point = p.get(); point && point != current) candidates.push_back(point);
-        if (candidates.empty()) return current && IsListed(points, current) ? const_cast<P*>(current) : nullptr;
+        if (candidates.empty()) return current && IsListed(points, current) ? current : nullptr;
         return candidates[Random::Range(0, static_cast<int>(candidates.size()))];
     }
 
     // One of the names drawn uniformly, set as a trigger on the character; none for an empty list.
     static void SetRandomTrigger(const std::vector<std::string>& names);
     static void Play(const std::shared_ptr<AudioClip>& clip, float volume = 1.0f);
+
+    // A copy of the hit effect where the glove lands, when it lands, moved by the template's own
+    // position (none without a template).
+    static Task Impact(Ref<SceneObject> hitEffect, Vector3 position);
+    // A copy of the coins effect where its template stands, and the coins sound.
+    static void BurstCoins(SceneObject* coinsTemplate, const std::shared_ptr<AudioClip>& coinsSound);
+    // A copy of an effect at a point: its particles play at once and the copy goes after
+    // kEffectSeconds.
+    static void PlayEffect(SceneObject& effect, Vector3 position);
 
 private:
     template <class P>
