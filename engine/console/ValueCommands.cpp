@@ -66,7 +66,7 @@ std::pair<Behaviour*, const MethodInfo*> ValueCommands::methodOf(const ConsoleTa
             if (!t.object->behaviour(i)->destroyed()) candidates.push_back(t.object->behaviour(i));
     const MethodInfo* otherArity = nullptr;
     for (Behaviour* b : candidates) {
-        const TypeInfo* type = b->typeInfo();
+        const TypeInfo* type = TypeRegistry::FindFor(*b);
         if (!type) continue;
         if (const MethodInfo* m = type->FindMethod(name, argc)) return {b, m};
         if (!otherArity) otherArity = type->FindMethod(name);

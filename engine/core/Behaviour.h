@@ -3,6 +3,7 @@
 // (renderers, colliders, sources...). The engine calls the hooks; see docs/lifecycle.md for order.
 #include <string>
 
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/Handle.h"
 
 namespace roomie {
@@ -13,7 +14,6 @@ class Task;
 class Collider;
 class Collider2D;
 struct Collision;
-struct TypeInfo;
 
 // Identifies one running timed sequence; stopping a finished one does nothing.
 struct Coroutine {
@@ -34,13 +34,12 @@ public:
     void enabled(bool on);
     bool isActiveAndEnabled() const { return on_; }
     bool destroyed() const { return destroyed_; }
-    // Registered type of this behaviour, or null for an unregistered one.
-    const TypeInfo* typeInfo() const;
 
     template <class T>
     T* GetComponent() const;
 
-    // Timed sequences owned by this behaviour; they end when it is disabled or destroyed.
+    // Timed sequences owned by this behaviour; they end when it is disabled or destroyed. Defined in
+    // engine/flow/BehaviourFlow.cpp with the scheduler that runs them.
     Coroutine StartCoroutine(Task task);
     void StopCoroutine(Coroutine c);
     void StopAllCoroutines();
@@ -78,6 +77,8 @@ private:
     friend class SceneObject;
     friend class World;
     friend class BehaviourHooks;
+    friend class BehaviourFault;
+    friend class TemplateCopy;
     void refreshOn();
 
     SceneObject* owner_ = nullptr;
@@ -89,20 +90,33 @@ private:
     int listIndex_ = -1;       // slot in the world's behaviour list
 };
 
-// The engine's systems call behaviour hooks through here.
+// The engine's systems call behaviour hooks through here; a hook that throws is reported and the
+// system goes on with the next one.
 class BehaviourHooks {
 public:
-    static void PointerEnter(Behaviour& b) { b.OnPointerEnter(); }
-    static void PointerDown(Behaviour& b) { b.OnPointerDown(); }
-    static void PointerDrag(Behaviour& b) { b.OnPointerDrag(); }
-    static void PointerExit(Behaviour& b) { b.OnPointerExit(); }
-    static void PointerUp(Behaviour& b) { b.OnPointerUp(); }
-    static void PointerUpAsButton(Behaviour& b) { b.OnPointerUpAsButton(); }
-    static void CollisionEnter(Behaviour& b, const Collision& c) { b.OnCollisionEnter(c); }
-    static void TriggerEnter(Behaviour& b, Collider& c) { b.OnTriggerEnter(c); }
-    static void TriggerExit(Behaviour& b, Collider& c) { b.OnTriggerExit(c); }
-    static void TriggerEnter2D(Behaviour& b, Collider2D& c) { b.OnTriggerEnter2D(c); }
-    static void TriggerExit2D(Behaviour& b, Collider2D& c) { b.OnTriggerExit2D(c); }
+    static void PointerEnter(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerEnter", [&b] { b.OnPointerEnter(); }); }
+    static void PointerDown(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerDown", [&b] { b.OnPointerDown(); }); }
+    static void PointerDrag(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerDrag", [&b] { b.OnPointerDrag(); }); }
+    static void PointerExit(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerExit", [&b] { b.OnPointerExit(); }); }
+    static void PointerUp(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerUp", [&b] { b.OnPointerUp(); }); }
+    static void PointerUpAsButton(Behaviour& b) {
+        BehaviourFault::Guard(&b, "OnPointerUpAsButton", [&b] { b.OnPointerUpAsButton(); });
+    }
+    static void CollisionEnter(Behaviour& b, const Collision& c) {
+        BehaviourFault::Guard(&b, "OnCollisionEnter", [&] { b.OnCollisionEnter(c); });
+    }
+    static void TriggerEnter(Behaviour& b, Collider& c) {
+        BehaviourFault::Guard(&b, "OnTriggerEnter", [&] { b.OnTriggerEnter(c); });
+    }
+    static void TriggerExit(Behaviour& b, Collider& c) {
+        BehaviourFault::Guard(&b, "OnTriggerExit", [&] { b.OnTriggerExit(c); });
+    }
+    static void TriggerEnter2D(Behaviour& b, Collider2D& c) {
+        BehaviourFault::Guard(&b, "OnTriggerEnter2D", [&] { b.OnTriggerEnter2D(c); });
+    }
+    static void TriggerExit2D(Behaviour& b, Collider2D& c) {
+        BehaviourFault::Guard(&b, "OnTriggerExit2D", [&] { b.OnTriggerExit2D(c); });
+    }
 };
 
 }  // namespace roomie

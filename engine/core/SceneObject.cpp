@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "engine/core/World.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
 
@@ -90,11 +89,6 @@ Behaviour* SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
     behaviours_.push_back(std::move(behaviour));
     if (activeInHierarchy_) raw->refreshOn();
     return handle.get();  // null if its creation step destroyed it
-}
-
-Behaviour* SceneObject::AddBehaviour(const TypeInfo& type) {
-    if (!type.create) return nullptr;
-    return AddBehaviour(type.create());
 }
 
 void SceneObject::collect(std::vector<SceneObject*>& out, bool includeInactive) const {

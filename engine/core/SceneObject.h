@@ -13,7 +13,6 @@ namespace roomie {
 
 class Behaviour;
 class World;
-struct TypeInfo;
 
 class SceneObject : public Handled {
 public:
@@ -42,7 +41,6 @@ public:
 
     // Adds a behaviour; on an active object its creation step (and OnEnable) runs at once.
     Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);
-    Behaviour* AddBehaviour(const TypeInfo& type);
     template <class T>
     T* AddComponent() { return static_cast<T*>(AddBehaviour(std::make_unique<T>())); }
 
@@ -69,6 +67,7 @@ public:
 private:
     friend class World;
     friend class Behaviour;
+    friend class TemplateCopy;
     SceneObject(World& world, std::string name);
     void propagateActive();
     void collect(std::vector<SceneObject*>& out, bool includeInactive) const;

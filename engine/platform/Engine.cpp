@@ -5,15 +5,12 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/audio/AudioSystems.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystems.h"
-#include "engine/platform/PrefsCommitSystem.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -56,17 +53,17 @@ Engine::~Engine() {
 }
 
 void Engine::addSystems() {
-    // After the world's own (input first): the UI decides pointer capture before colliders hear
-    // the pointer, then physics, sound, and last the commit that closes every frame.
-    AddUiSystems(*world_);
-    AddPhysicsSystems(*world_);
-    AddAudioSystem(*world_, config_.headless ? AudioBackendKind::Silent : AudioBackendKind::OpenAL);
-    MicrophoneKind mic = MicrophoneKind::Device;
-    if (!config_.micFile.empty()) mic = MicrophoneKind::WavFile;
-    else if (config_.noMic || config_.headless) mic = MicrophoneKind::None;
-    if (!AddMicrophoneSystem(*world_, mic, config_.micFile, setupError_))
-        setupError_ = "--mic: " + setupError_;
-    world_->AddSystem(std::make_unique<PrefsCommitSystem>(*store_));
+    EngineSystemsConfig systems;
+    systems.ui = true;
+    systems.physics = true;
+    systems.audio = config_.headless ? AudioBackendKind::Silent : AudioBackendKind::OpenAL;
+    systems.microphone = MicrophoneKind::Device;
+    if (!config_.micFile.empty()) systems.microphone = MicrophoneKind::WavFile;
+    else if (config_.noMic || config_.headless) systems.microphone = MicrophoneKind::None;
+    systems.micFile = config_.micFile;
+    systems.render = true;
+    systems.prefs = store_.get();
+    if (!AddEngineSystems(*world_, systems, setupError_)) setupError_ = "--mic: " + setupError_;
 }
 
 InputSystem& Engine::input() { return *world_->GetSystem<InputSystem>(); }

@@ -11,7 +11,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -73,8 +72,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     o.msaaSamples = options.msaaSamples;
     auto backend = GlesBackend::Create(std::move(o), error);
     if (!backend) return nullptr;
-    AddUiSystems(world);
-    world.GetSystem<RenderSystem>()->SetBackend(std::move(backend));
+    RenderSystem* render = world.GetSystem<RenderSystem>();
+    if (!render) {
+        error = "the world has no RenderSystem to draw into the window";
+        return nullptr;
+    }
+    render->SetBackend(std::move(backend));
     return w;
 }
 

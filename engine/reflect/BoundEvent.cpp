@@ -1,5 +1,6 @@
 #include "engine/reflect/BoundEvent.h"
 
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -28,7 +29,7 @@ void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
         bool called = false;
         for (int i = 0; i < o->behaviourCount() && !called; ++i) {
             Behaviour* b = o->behaviour(i);
-            const TypeInfo* type = b->typeInfo();
+            const TypeInfo* type = TypeRegistry::FindFor(*b);
             if (!type || b->destroyed()) continue;
             if (!answersTo(*type, call.type, b)) continue;
             const MethodInfo* m = type->FindMethod(call.method, static_cast<int>(args.size()));
@@ -39,15 +40,15 @@ void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
             if (!m) continue;
             try {
                 m->invoke(b, args, resolver);
-            } catch (const ReflectError& e) {
-                Log::Error("bound call " + call.method + " on '" + o->path() + "': " + e.what());
+            } catch (...) {
+                BehaviourFault::Report(b, "bound call " + call.method, std::current_exception());
             }
             called = true;
         }
         if (!called) Log::Warning("bound call " + call.method + " found no method on '" + o->path() + "'");
     }
     const auto listeners = listeners_;
-    for (const auto& l : listeners) l();
+    for (const auto& l : listeners) BehaviourFault::Guard(nullptr, "an event listener", l);
 }
 
 Json FieldCodec<BoundEvent>::ToJson(const BoundEvent& v) {
@@ -82,7 +83,7 @@ void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefRes
         // The method must exist on the target now, not only when the button is pressed.
         bool found = false;
         for (int b = 0; b < o->behaviourCount() && !found; ++b) {
-            const TypeInfo* type = o->behaviour(b)->typeInfo();
+            const TypeInfo* type = TypeRegistry::FindFor(*o->behaviour(b));
             if (!type) continue;
             if (!answersTo(*type, call.type, o->behaviour(b))) continue;
             found = type->HasMethod(call.method);

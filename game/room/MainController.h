@@ -25,6 +25,7 @@ class MainController : public LocalSingleton<MainController> {
     static constexpr int kTargetFrameRate = 60;      // frames per second
     static constexpr int kMainModeIndex = 1;         // the main mode's place in `modes`
     static constexpr float kButtonsShiftPerAspect = -2.15f;  // world x of mainButtons per width/height
+    static constexpr float kCoinsPillMaxWidth = 560;  // canvas units; past it the digits shrink instead
 
     std::vector<Ref<Mode>> modes;
     Ref<RectTransform> uiPanelRect;
@@ -44,6 +45,13 @@ class MainController : public LocalSingleton<MainController> {
 
 protected:
     void Start() override;
+
+private:
+    // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
+    void FitCoinsLabel();
+
+    float coinsFontSize_ = 0;   // the label's size from scene data, before any fitting
+    float coinsPillWidth_ = 0;  // the pill's width from scene data: it never gets narrower
 };
 
 }  // namespace roomie

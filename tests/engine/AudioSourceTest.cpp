@@ -42,10 +42,10 @@ std::shared_ptr<AudioClip> rampClip(int frames) {
 
 class AudioSourceTest : public testing::WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return {.audio = AudioBackendKind::Silent}; }
     void SetUp() override {
         ASSERT_TRUE(kNullDriver);
         WorldTest::SetUp();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
     }
     AudioSource* MakeSource(const std::string& name, std::shared_ptr<AudioClip> clip) {
         auto* s = SceneObject::Create(name)->AddComponent<AudioSource>();
@@ -311,7 +311,7 @@ TEST_F(AudioOpenALTest, ChangedSamplesAreUploadedAgainAndOldBuffersFreed) {
 // The engine's clock leads whichever backend renders: the same script reads the same times.
 std::vector<float> scriptedRun(AudioBackendKind kind) {
     World world;
-    AddAudioSystem(world, kind);
+    AddEngineSystems(world, {.audio = kind});
     auto* s = SceneObject::Create("s")->AddComponent<AudioSource>();
     s->clip = toneClip("t", 0.5f, 440);
     std::vector<float> times;

@@ -11,7 +11,6 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -40,10 +39,7 @@ protected:
 
 class PhysicsTest : public testing::WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        AddPhysicsSystems(*world);
-    }
+    EngineSystemsConfig Systems() const override { return {.physics = true}; }
     // Exactly `n` physics steps.
     void Steps(int n) { Step(n, kStep); }
 

@@ -138,12 +138,12 @@ protected:
 
     // Sets a field by its reflected name, private ones included, as scene data or the console would.
     static void SetField(Behaviour& b, const std::string& field, const Json& value) {
-        const FieldInfo* f = b.typeInfo()->FindField(field);
+        const FieldInfo* f = TypeRegistry::FindFor(b)->FindField(field);
         ASSERT_NE(f, nullptr) << field;
         f->set(static_cast<void*>(&b), value, WorldRefResolver());
     }
     static Json GetField(const Behaviour& b, const std::string& field) {
-        const FieldInfo* f = b.typeInfo()->FindField(field);
+        const FieldInfo* f = TypeRegistry::FindFor(b)->FindField(field);
         return f ? f->get(static_cast<const void*>(&b)) : Json();
     }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystems.h"
 #include "engine/core/World.h"
 #include "engine/platform/ConsoleHooks.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/SaveManager.h"
@@ -29,7 +30,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
         service = SceneObject::Create("Sound")->AddComponent<SoundManager>();
     }
     void TearDown() override {
@@ -136,7 +137,7 @@ TEST_F(SoundManagerTest, MusicVolumeIsSavedVolumeTimesMaximumFromStartUp) {
 TEST_F(SoundManagerTest, AServiceMadeOnFirstUseHasNoMusicAndStillStarts) {
     world.reset();
     world = std::make_unique<World>();
-    AddAudioSystem(*world, AudioBackendKind::Silent);
+    AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
     SoundManager* made = SoundManager::Instance();
     ASSERT_NE(made, nullptr);
     world->Frame(kFrame);
