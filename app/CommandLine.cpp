@@ -124,8 +124,9 @@ bool CommandLine::takeValue(const std::string& flag, const std::string& v, Comma
     } else if (flag == "--frame-time") {
         char* end = nullptr;
         const double s = std::strtod(v.c_str(), &end);
-        if (*end || !std::isfinite(s) || s <= 0 || s > kMaxFrameTime)
-            return fail(error, "--frame-time: expected seconds above 0 and at most 1, got '" + v + "'");
+        // Checked as the float it becomes: a tiny value would turn into 0 and stop time.
+        if (*end || !std::isfinite(s) || s < EngineConfig::kMinFrameTime || s > kMaxFrameTime)
+            return fail(error, "--frame-time: expected seconds from 0.0001 to 1, got '" + v + "'");
         e.frameTime = static_cast<float>(s);
     } else if (flag == "--ads") {
         if (v != "simulated" && v != "off") return fail(error, "--ads: expected simulated or off, got '" + v + "'");

@@ -2,6 +2,7 @@
 
 #include "engine/platform/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "game/ads/AdsManager.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterFace.h"
 #include "game/character/CharacterJump.h"
@@ -16,6 +17,18 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/minigames/stick/BackgroundScaling.h"
+#include "game/minigames/stick/BestScoreLabel.h"
+#include "game/minigames/stick/GameManager.h"
+#include "game/minigames/stick/OnClick.h"
+#include "game/minigames/stick/PlayerController.h"
+#include "game/minigames/stick/Rotator.h"
+#include "game/minigames/stick/Stand.h"
+#include "game/minigames/stick/StandSpawner.h"
+#include "game/minigames/stick/StickController.h"
+#include "game/minigames/stick/StickHint.h"
+#include "game/minigames/stick/StickSoundManager.h"
+#include "game/minigames/stick/WindowGameOver.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
 #include "game/props/Bomb.h"
@@ -28,6 +41,18 @@
 #include "game/room/Hand.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
+#include "game/ui/GUIWindow.h"
+#include "game/ui/CodesController.h"
+#include "game/ui/RateTimer.h"
+#include "game/ui/WindowAds.h"
+#include "game/ui/WindowCoinShop.h"
+#include "game/ui/WindowGames.h"
+#include "game/ui/WindowSettings.h"
+#include "game/ui/WindowDialog.h"
+#include "game/ui/WindowGameplay.h"
+#include "game/ui/WindowInfo.h"
+#include "game/voice/AudioRecorder.h"
+#include "game/voice/SpectrumController.h"
 
 namespace roomie {
 namespace {
@@ -75,6 +100,41 @@ void registerExtras() {
     TypeRegistry::Register<LampSwitch>();
 }
 
+void registerVoice() {
+    TypeRegistry::Register<AudioRecorder>();
+    TypeRegistry::Register<SpectrumController>();
+}
+
+void registerUi() {
+    TypeRegistry::Register<GUIWindow>();
+    TypeRegistry::Register<WindowInfo>();
+    TypeRegistry::Register<WindowDialog>();
+    TypeRegistry::Register<WindowGameplay>();
+    TypeRegistry::Register<WindowSettings>();
+    TypeRegistry::Register<WindowGames>();
+    TypeRegistry::Register<WindowCoinShop>();
+    TypeRegistry::Register<WindowAds>();
+    TypeRegistry::Register<CodesController>();
+    TypeRegistry::Register<RateTimer>();
+}
+
+void registerAds() { TypeRegistry::Register<AdsManager>(); }
+
+void registerStick() {
+    TypeRegistry::Register<OnClick>();
+    TypeRegistry::Register<StickController>();
+    TypeRegistry::Register<Rotator>();
+    TypeRegistry::Register<PlayerController>();
+    TypeRegistry::Register<StandSpawner>();
+    TypeRegistry::Register<Stand>();
+    TypeRegistry::Register<GameManager>();
+    TypeRegistry::Register<StickSoundManager>();
+    TypeRegistry::Register<WindowGameOver>();
+    TypeRegistry::Register<BackgroundScaling>();
+    TypeRegistry::Register<BestScoreLabel>();
+    TypeRegistry::Register<StickHint>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -88,6 +148,10 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerVoice();
+    registerUi();
+    registerAds();
+    registerStick();
 }
 
 }  // namespace roomie

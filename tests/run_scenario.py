@@ -13,6 +13,7 @@ Scenario file, one JSON object a line:
   - The first object may be a header, an object without "cmd":
         {"flags": ["--seed", "3", "--scene", "Shop"]}
     Its flags come after the defaults, so they win (a later flag overrides an earlier one).
+    "${here}" in a flag stands for the scenario file's folder: {"flags": ["--mic", "${here}/fixtures/a.wav"]}.
   - Every other line is a console command, sent as written without the keys below:
         "expect"  a pattern the answer must match (default {"ok": true})
         "save"    {"name": "dotted.path"}: keeps a value of the answer; "${name}" as a whole
@@ -190,7 +191,8 @@ def read_scenario(path):
             if not isinstance(obj, dict):
                 raise SystemExit(f"{path}:{number}: expected an object")
             if "cmd" not in obj and "raw" not in obj and not steps and not flags and "flags" in obj:
-                flags = [str(a) for a in obj["flags"]]
+                here = os.path.dirname(os.path.abspath(path))
+                flags = [str(a).replace("${here}", here) for a in obj["flags"]]
                 continue
             expect = obj.pop("expect", {"ok": True})
             save = obj.pop("save", {})

@@ -8,6 +8,7 @@ namespace roomie {
 namespace {
 
 constexpr std::size_t kMaxLineBytes = 1 << 20;  // a command longer than a mebibyte is a mistake
+constexpr std::size_t kMaxIdBytes = 256;        // an id is repeated in its answer, so it stays short
 
 Json failure(const char* kind, const std::string& sentence) {
     return {{"ok", false}, {"error", sentence}, {"kind", kind}};
@@ -45,7 +46,12 @@ bool Console::finished() const { return quit_ || engine_.world().quitRequested()
 
 Json Console::answer(const std::string& line, Json& id) {
     const Json cmd = parseLine(line);
-    if (auto it = cmd.find("id"); it != cmd.end()) id = *it;
+    if (auto it = cmd.find("id"); it != cmd.end()) {
+        if (it->dump().size() > kMaxIdBytes)
+            throw ConsoleError(ConsoleError::kArgument,
+                               "'id' is longer than " + std::to_string(kMaxIdBytes) + " characters");
+        id = *it;
+    }
     const auto name = cmd.find("cmd");
     if (name == cmd.end() || !name->is_string())
         throw ConsoleError(ConsoleError::kCommand, "a command needs \"cmd\", the command's name");
@@ -72,11 +78,31 @@ std::string Console::Execute(const std::string& line) {
     return result.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// One line of at most `limit` bytes; the rest of a longer one is read and dropped as it comes, so a
+// flood without a newline never fills the memory. False at the end of input.
+bool Console::ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty() || tooLong;
+        }
+        if (c == '\n') return true;
+        if (line.size() < limit) line.push_back(static_cast<char>(c));
+        else tooLong = true;
+    }
+}
+
 void Console::Run(std::istream& in, std::FILE* out) {
     std::string line;
-    while (!finished() && std::getline(in, line)) {
+    bool tooLong = false;
+    while (!finished() && ReadLine(in, line, kMaxLineBytes, tooLong)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string reply = Execute(line);
+        const std::string reply =
+            tooLong ? failure(ConsoleError::kParse, "the line is too long").dump() : Execute(line);
         std::fwrite(reply.data(), 1, reply.size(), out);
         std::fputc('\n', out);
         std::fflush(out);

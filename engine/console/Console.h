@@ -26,6 +26,7 @@ public:
     void Run(std::istream& in, std::FILE* out);
     // `quit` was asked, or the game asked to quit.
     bool finished() const;
+    static bool ReadLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong);
 
 private:
     Json answer(const std::string& line, Json& id);

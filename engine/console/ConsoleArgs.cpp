@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/console/ConsoleError.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace roomie {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 }
 
 double finite(const Json& j, const char* key) {
-    if (!j.is_number()) wrong(key, "must be a number, got " + j.dump());
+    if (!j.is_number()) wrong(key, "must be a number, got " + JsonValue::Quoted(j));
     const double d = j.get<double>();
     if (!std::isfinite(d)) wrong(key, "must be a finite number");
     return d;
@@ -20,7 +21,7 @@ double finite(const Json& j, const char* key) {
 
 double coordinate(const Json& j, const char* key) {
     const double d = finite(j, key);
-    if (std::fabs(d) > ConsoleArgs::kMaxCoordinate) wrong(key, "is too far off the screen: " + j.dump());
+    if (std::fabs(d) > ConsoleArgs::kMaxCoordinate) wrong(key, "is too far off the screen: " + JsonValue::Quoted(j));
     return d;
 }
 
@@ -34,7 +35,7 @@ const Json& ConsoleArgs::Raw(const char* key) const {
 
 std::string ConsoleArgs::String(const char* key) const {
     const Json& j = Raw(key);
-    if (!j.is_string()) wrong(key, "must be a string, got " + j.dump());
+    if (!j.is_string()) wrong(key, "must be a string, got " + JsonValue::Quoted(j));
     return j.get<std::string>();
 }
 
@@ -63,7 +64,7 @@ Vector2 ConsoleArgs::XY() const {
 
 Vector2 ConsoleArgs::Point(const char* key) const {
     const Json& j = Raw(key);
-    if (!j.is_array() || j.size() != 2) wrong(key, "must be [x, y], got " + j.dump());
+    if (!j.is_array() || j.size() != 2) wrong(key, "must be [x, y], got " + JsonValue::Quoted(j));
     return {static_cast<float>(coordinate(j[0], key)), static_cast<float>(coordinate(j[1], key))};
 }
 

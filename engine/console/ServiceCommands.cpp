@@ -10,6 +10,7 @@
 #include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/Engine.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace roomie {
 namespace {
@@ -24,16 +25,13 @@ PrefValue prefValue(const std::string& key, const Json& typed) {
     const std::string type = typed.begin().key();
     const Json& v = typed.begin().value();
     if (type == "int" && v.is_number_integer()) {
-        const auto n = v.get<long long>();
-        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
-            badArgument("'" + key + "': " + v.dump() + " does not fit a 32-bit integer");
-        return static_cast<std::int32_t>(n);
+        const auto n = JsonValue::Int32(v);
+        if (!n) badArgument("'" + key + "': " + JsonValue::Quoted(v) + " does not fit a 32-bit integer");
+        return *n;
     }
-    if (type == "float" && v.is_number() && std::isfinite(v.get<double>()) &&
-        std::fabs(v.get<double>()) <= std::numeric_limits<float>::max())
-        return v.get<float>();
+    if (type == "float" && JsonValue::Float(v)) return *JsonValue::Float(v);
     if (type == "string" && v.is_string()) return v.get<std::string>();
-    badArgument("'" + key + "': " + typed.dump() + " is not an int, a finite float or a string");
+    badArgument("'" + key + "': " + JsonValue::Quoted(typed) + " is not an int, a finite float or a string");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/BehaviourFault.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace roomie {
 namespace {
@@ -18,6 +20,8 @@ World* gCurrent = nullptr;
 World::World() {
     if (gCurrent) throw std::logic_error("only one World may exist at a time");
     gCurrent = this;
+    MainThreadQueue::SetMainThread(std::this_thread::get_id());
+    MainThreadQueue::Clear();  // nothing posted for an earlier world runs in this one
     templates_.reset(new SceneObject(*this, "#templates"));
     templates_->activeSelf_ = false;
     // No systems of its own: the engine's start-up adds them in frame order (EngineSystems.cpp).
@@ -30,6 +34,7 @@ World::~World() {
     teardown(*templates_);
     templates_.reset();
     systems_.clear();
+    MainThreadQueue::Clear();
     gCurrent = nullptr;
 }
 
@@ -55,6 +60,7 @@ void World::Frame(float unscaledSeconds) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
+    MainThreadQueue::RunPending();  // work handed over from other threads since the last frame
     for (auto& s : systems_) s->OnFrameStart();
     runFixedSteps();
     runStarts();

@@ -6,23 +6,19 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/SceneLoadError.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
 namespace {
 
 constexpr int kMaxObjectDepth = 64;          // objects inside objects, prefabs included
-constexpr std::size_t kMaxShownValue = 60;   // characters of a wrong value quoted in a message
 const std::vector<std::string> kFileExtensions{".json"};
 const std::vector<std::string> kTopKeys{"objects", "templates", "includes"};
 const std::vector<std::string> kObjectKeys{"name",  "tag",        "active",   "position", "rotation",
                                            "scale", "behaviours", "children", "prefab",   "overrides"};
 
-std::string shown(const Json& j) {
-    std::string s = j.dump();
-    if (s.size() > kMaxShownValue) s = s.substr(0, kMaxShownValue) + "...";
-    return s;
-}
+std::string shown(const Json& j) { return JsonValue::Quoted(j); }
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;

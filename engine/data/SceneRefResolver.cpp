@@ -1,6 +1,7 @@
 #include "engine/data/SceneRefResolver.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/JsonValue.h"
 
 namespace roomie {
 namespace {
@@ -92,7 +93,7 @@ SceneObject* SceneRefResolver::ResolveObject(const Json& value, std::string& err
         return inScope(path, error);
     }
     if (!value.is_object()) {
-        error = std::string(kRefForms) + ", got " + value.dump();
+        error = std::string(kRefForms) + ", got " + JsonValue::Quoted(value);
         return nullptr;
     }
     int forms = 0;
@@ -110,7 +111,7 @@ SceneObject* SceneRefResolver::ResolveObject(const Json& value, std::string& err
         }
     }
     if (forms != 1) {
-        error = std::string(kRefForms) + ", got " + value.dump();
+        error = std::string(kRefForms) + ", got " + JsonValue::Quoted(value);
         return nullptr;
     }
     if (auto it = value.find("path"); it != value.end()) return inScope(it->get<std::string>(), error);

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
@@ -28,6 +30,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), store_(std::ma
     if (!config_.dataDir.empty()) store_->open(config_.dataDir);  // a failure warns and keeps memory only
     Prefs::Install(store_.get());
     if (config_.registerTypes) config_.registerTypes();
+    ConsoleHooks::Get().virtualTargets["Application"] = &Application::ConsoleNode;
 
     world_ = std::make_unique<World>();
     world_->random().Seed(config_.seed);
@@ -48,6 +51,7 @@ Engine::~Engine() {
     Shutdown();
     world_.reset();        // objects' last hooks may still write preferences
     platform_.reset();
+    ConsoleHooks::Get().virtualTargets.erase("Application");
     Prefs::Install(nullptr);
     store_.reset();        // commits what the teardown wrote, then closes
 }
@@ -62,6 +66,7 @@ void Engine::addSystems() {
     else if (config_.noMic || config_.headless) systems.microphone = MicrophoneKind::None;
     systems.micFile = config_.micFile;
     systems.render = true;
+    systems.simulatedAds = config_.ads == "simulated";
     systems.prefs = store_.get();
     if (!AddEngineSystems(*world_, systems, setupError_)) setupError_ = "--mic: " + setupError_;
 }

@@ -15,6 +15,7 @@ struct EngineConfig {
     static constexpr int kHeadlessWidth = 1080;         // pixels, a tall phone
     static constexpr int kHeadlessHeight = 2340;        // pixels
     static constexpr float kDefaultFrameTime = 0.0166667f;  // seconds per command-driven frame
+    static constexpr float kMinFrameTime = 1e-4f;           // seconds; shorter frames would stop time
 
     std::string scene = "MainScene";
     std::string dataDir;                 // empty: preferences live in memory only (tests)

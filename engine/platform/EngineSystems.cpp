@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/flow/FlowSystem.h"
 #include "engine/flow/TweenSystem.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/platform/PrefsCommitSystem.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -37,6 +39,13 @@ bool AddEngineSystems(World& world, const EngineSystemsConfig& config, std::stri
     if (config.microphone) ok = AddMicrophoneSystem(world, *config.microphone, config.micFile, error);
     // 7. render
     if (config.render) world.AddSystem(std::make_unique<RenderSystem>());
+    // the advert network: its overlay's countdown at frame start, due events at frame end
+    if (config.simulatedAds) {
+        AdNetworkSettings ads;
+        std::string why;
+        if (!AdNetworkSettings::Read(ads, why)) Log::Warning("advert network settings: " + why);
+        world.AddSystem(std::make_unique<SimulatedAdNetwork>(world, std::move(ads)));
+    }
     // 8. frame end, after destroys and the scene switch: the stored-preference commit closes the frame
     if (config.prefs) world.AddSystem(std::make_unique<PrefsCommitSystem>(*config.prefs));
     return ok;

@@ -18,6 +18,7 @@ struct EngineSystemsConfig {
     std::optional<MicrophoneKind> microphone;     // none: no microphone system at all
     std::string micFile;                          // the WAV file of MicrophoneKind::WavFile
     bool render = false;                          // draws once a window gives it a backend
+    bool simulatedAds = false;                    // the advert network of a development build
     PrefsStore* prefs = nullptr;                  // committed at the end of every frame
 };
 

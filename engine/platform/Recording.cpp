@@ -4,38 +4,60 @@
 #include <fstream>
 
 #include "engine/console/InputEventJson.h"
+#include "engine/data/JsonDepth.h"
+#include "engine/platform/EngineConfig.h"
 
 namespace roomie {
 namespace {
 
 constexpr float kMaxRecordedFrameSeconds = 10.0f;          // a longer frame in a recording is damage
-constexpr long long kMaxFrames = 1000000000LL;     // frames; about six months at 60 per second
+constexpr long long kMaxFrames = 216000;          // frames: an hour at 60 per second, as one console step
+constexpr double kMaxPixels = 1e6;                 // screen sizes and positions past this are damage
 
-bool positive(const Json& j) { return j.is_number() && std::isfinite(j.get<double>()) && j.get<double>() > 0; }
+bool finite(const Json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+bool positive(const Json& j) { return finite(j) && j.get<double>() > 0; }
+
+// Each header field by its name and type, so a damaged file names what is wrong with it.
+bool headerField(const Json& j, const char* name, bool (*valid)(const Json&), const char* what, std::string& error) {
+    const auto it = j.find(name);
+    if (it != j.end() && valid(*it)) return true;
+    error = std::string("the header's \"") + name + "\" must be " + what;
+    return false;
+}
+
+bool isMagic(const Json& v) { return v.is_string() && v.get<std::string>() == Recording::kMagic; }
+bool isVersion(const Json& v) { return v.is_number_integer() && v.get<long long>() == Recording::kVersion; }
+bool isSeed(const Json& v) { return v.is_number_unsigned(); }
+bool isScene(const Json& v) { return v.is_string() && !v.get<std::string>().empty(); }
+bool isPixels(const Json& v) { return finite(v) && std::fabs(v.get<double>()) <= kMaxPixels; }
+bool isScreen(const Json& v) {
+    return v.is_array() && v.size() == 2 && positive(v[0]) && positive(v[1]) && isPixels(v[0]) && isPixels(v[1]);
+}
+bool isSafeArea(const Json& v) {
+    if (!v.is_array() || v.size() != 4) return false;
+    for (const Json& x : v)
+        if (!isPixels(x)) return false;
+    return true;
+}
+bool isFrameTime(const Json& v) {
+    return finite(v) && v.get<double>() >= EngineConfig::kMinFrameTime && v.get<double>() <= kMaxRecordedFrameSeconds;
+}
 
 bool readHeader(const Json& j, Recording& r, std::string& error) {
-    if (!j.is_object() || j.value("recording", "") != Recording::kMagic) {
+    if (!j.is_object()) {
         error = "not a roomie recording";
         return false;
     }
-    if (j.value("version", 0) != Recording::kVersion) {
-        error = "recording version " + j.value("version", Json(0)).dump() + " is not " +
-                std::to_string(Recording::kVersion);
+    if (!headerField(j, "recording", isMagic, "\"roomie\"", error) ||
+        !headerField(j, "version", isVersion, "the whole number 1", error) ||
+        !headerField(j, "seed", isSeed, "a whole number from 0", error) ||
+        !headerField(j, "screen", isScreen, "[width, height] in pixels", error) ||
+        !headerField(j, "safeArea", isSafeArea, "[x, y, width, height] in pixels", error) ||
+        !headerField(j, "scene", isScene, "a scene's name", error) ||
+        !headerField(j, "frameTime", isFrameTime, "seconds from 0.0001 to 10", error))
         return false;
-    }
-    const Json& screen = j.value("screen", Json());
-    const Json& safe = j.value("safeArea", Json());
-    if (!j.contains("seed") || !j["seed"].is_number_unsigned() || !screen.is_array() || screen.size() != 2 ||
-        !positive(screen[0]) || !positive(screen[1]) || !safe.is_array() || safe.size() != 4 ||
-        !j.contains("scene") || !j["scene"].is_string() || !positive(j.value("frameTime", Json()))) {
-        error = "the header needs seed, screen [w, h], safeArea [x, y, w, h], scene and frameTime";
-        return false;
-    }
-    for (const Json& v : safe)
-        if (!v.is_number()) {
-            error = "safeArea holds a value that is not a number";
-            return false;
-        }
+    const Json& screen = j["screen"];
+    const Json& safe = j["safeArea"];
     r.seed = j["seed"].get<std::uint64_t>();
     r.screen = {screen[0].get<float>(), screen[1].get<float>()};
     r.safeArea = {safe[0].get<float>(), safe[1].get<float>(), safe[2].get<float>(), safe[3].get<float>()};
@@ -65,7 +87,8 @@ bool readEntry(const Json& j, Recording& r, long long& lastFrame, std::string& e
     if (j.contains("end")) {
         if (!j["end"].is_number_integer() || j["end"].get<long long>() < lastFrame ||
             j["end"].get<long long>() > kMaxFrames) {
-            error = "the end frame must be a whole number no earlier than the last event";
+            error = "the end frame must be a whole number no earlier than the last event and at most " +
+                    std::to_string(kMaxFrames);
             return false;
         }
         r.endFrame = j["end"].get<long long>();
@@ -78,8 +101,8 @@ bool readEntry(const Json& j, Recording& r, long long& lastFrame, std::string& e
     }
     lastFrame = frame;
     if (j.contains("dt")) {
-        if (!positive(j["dt"]) || j["dt"].get<double>() > kMaxRecordedFrameSeconds) {
-            error = "dt must be a positive number of seconds";
+        if (!isFrameTime(j["dt"])) {
+            error = "dt must be seconds from 0.0001 to 10";
             return false;
         }
         r.frameTimes.push_back({frame, j["dt"].get<float>()});
@@ -108,9 +131,11 @@ bool Recording::Read(const std::string& file, Recording& out, std::string& error
     while (std::getline(in, line)) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        const Json j = Json::parse(line, nullptr, false);
+        const bool tooDeep = JsonDepth::FirstTooDeep(line).has_value();
+        const Json j = tooDeep ? Json() : Json::parse(line, nullptr, false);
         std::string why;
-        if (j.is_discarded()) why = "not JSON";
+        if (tooDeep) why = "nested too deep";
+        else if (j.is_discarded()) why = "not JSON";
         else if (ended) why = "nothing may follow the end line";
         else if (!haveHeader ? !readHeader(j, r, why) : !readEntry(j, r, lastFrame, why)) {}
         else ended = haveHeader && j.contains("end");

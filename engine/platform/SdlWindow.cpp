@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
 #include "engine/render/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
 
@@ -78,10 +79,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
         return nullptr;
     }
     render->SetBackend(std::move(backend));
+    // A player's window opens links; a console-driven one only logs them, as headless runs do.
+    if (options.takeInput)
+        Application::SetURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    Application::SetURLOpener(nullptr);
     if (impl_->context) SDL_GL_DeleteContext(impl_->context);
     if (impl_->window) SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -3,6 +3,7 @@
 #include "engine/core/BehaviourFault.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorldRefResolver.h"
 
@@ -63,13 +64,13 @@ Json FieldCodec<BoundEvent>::ToJson(const BoundEvent& v) {
 }
 
 void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefResolver& r) {
-    if (!j.is_array()) throw ReflectError("expected a list of calls {target, method, args}, got " + j.dump());
+    if (!j.is_array()) throw ReflectError("expected a list of calls {target, method, args}, got " + JsonValue::Quoted(j));
     std::vector<BoundCall> calls;
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& c = j[i];
         const std::string where = "call " + std::to_string(i) + ": ";
         if (!c.is_object() || !c.contains("target") || !c.contains("method") || !c["method"].is_string())
-            throw ReflectError(where + "expected {target, method, args}, got " + c.dump());
+            throw ReflectError(where + "expected {target, method, args}, got " + JsonValue::Quoted(c));
         BoundCall call;
         std::string error;
         SceneObject* o = r.ResolveObject(c["target"], error);

@@ -32,7 +32,7 @@ void FieldCodec<Vector4>::FromJson(const Json& j, Vector4& v, const RefResolver&
                 return;
             }
         }
-        throw ReflectError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+        throw ReflectError("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " + JsonValue::Quoted(j));
     }
     auto a = detail::numbers<4>(j, "a 4D vector or colour");
     v = {a[0], a[1], a[2], a[3]};

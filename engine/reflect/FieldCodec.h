@@ -14,6 +14,7 @@
 #include "engine/data/Asset.h"
 #include "engine/data/Assets.h"
 #include "engine/reflect/EnumNames.h"
+#include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace roomie {
@@ -56,15 +57,17 @@ template <class T>
 concept BehaviourOrPart = std::is_base_of_v<Handled, T>;
 
 inline float number(const Json& j, const char* what) {
-    if (!j.is_number()) throw ReflectError(std::string("expected ") + what + ", got " + j.dump());
-    return j.get<float>();
+    if (!j.is_number()) throw ReflectError(std::string("expected ") + what + ", got " + JsonValue::Quoted(j));
+    const auto f = JsonValue::Float(j);
+    if (!f) throw ReflectError("the number " + JsonValue::Quoted(j) + " is not finite or does not fit a float");
+    return *f;
 }
 
 template <int N>
 std::array<float, N> numbers(const Json& j, const char* what) {
     if (!j.is_array() || j.size() != N)
         throw ReflectError(std::string("expected ") + what + " (an array of " + std::to_string(N) +
-                           " numbers), got " + j.dump());
+                           " numbers), got " + JsonValue::Quoted(j));
     std::array<float, N> out{};
     for (int i = 0; i < N; ++i) out[i] = number(j[i], "a number");
     return out;
@@ -86,7 +89,7 @@ template <>
 struct FieldCodec<bool> {
     static Json ToJson(const bool& v) { return v; }
     static void FromJson(const Json& j, bool& v, const RefResolver&) {
-        if (!j.is_boolean()) throw ReflectError("expected true or false, got " + j.dump());
+        if (!j.is_boolean()) throw ReflectError("expected true or false, got " + JsonValue::Quoted(j));
         v = j.get<bool>();
     }
     static void Remap(bool&, const RemapFn&) {}
@@ -97,18 +100,11 @@ template <>
 struct FieldCodec<int> {
     static Json ToJson(const int& v) { return v; }
     static void FromJson(const Json& j, int& v, const RefResolver&) {
-        if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-            const double d = j.get<double>();
-            if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
-                throw ReflectError("the number " + j.dump() + " does not fit a 32-bit integer");
-            v = static_cast<int>(d);
-            return;
-        }
-        if (!j.is_number_integer()) throw ReflectError("expected a whole number, got " + j.dump());
-        const auto n = j.get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            throw ReflectError("the number " + j.dump() + " does not fit a 32-bit integer");
-        v = static_cast<int>(n);
+        if (!j.is_number() || (j.is_number_float() && std::floor(j.get<double>()) != j.get<double>()))
+            throw ReflectError("expected a whole number, got " + JsonValue::Quoted(j));
+        const auto n = JsonValue::Int32(j);
+        if (!n) throw ReflectError("the number " + JsonValue::Quoted(j) + " does not fit a 32-bit integer");
+        v = *n;
     }
     static void Remap(int&, const RemapFn&) {}
     static ValueNode Node(int& v) { return detail::LeafNode(v); }
@@ -126,7 +122,7 @@ template <>
 struct FieldCodec<std::string> {
     static Json ToJson(const std::string& v) { return v; }
     static void FromJson(const Json& j, std::string& v, const RefResolver&) {
-        if (!j.is_string()) throw ReflectError("expected a string, got " + j.dump());
+        if (!j.is_string()) throw ReflectError("expected a string, got " + JsonValue::Quoted(j));
         v = j.get<std::string>();
     }
     static void Remap(std::string&, const RemapFn&) {}
@@ -211,14 +207,14 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
             std::string all;
             for (const auto& n : names) all += (all.empty() ? "" : ", ") + n;
-            throw ReflectError("unknown value " + j.dump() + " (one of: " + all + ")");
+            throw ReflectError("unknown value " + JsonValue::Quoted(j) + " (one of: " + all + ")");
         }
         if (j.is_number_integer() && j.get<long long>() >= 0 &&
             static_cast<std::size_t>(j.get<long long>()) < names.size()) {
             v = static_cast<E>(j.get<int>());
             return;
         }
-        throw ReflectError("expected the name of a value, got " + j.dump());
+        throw ReflectError("expected the name of a value, got " + JsonValue::Quoted(j));
     }
     static void Remap(E&, const RemapFn&) {}
     static ValueNode Node(E& v) { return detail::LeafNode(v); }
@@ -234,7 +230,7 @@ struct FieldCodec<std::vector<T>> {
         return a;
     }
     static void FromJson(const Json& j, std::vector<T>& v, const RefResolver& r) {
-        if (!j.is_array()) throw ReflectError("expected a list, got " + j.dump());
+        if (!j.is_array()) throw ReflectError("expected a list, got " + JsonValue::Quoted(j));
         std::vector<T> out(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             try {

@@ -87,7 +87,7 @@ void FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>
             return;
         }
     }
-    throw ReflectError("expected the path of an asset, got " + j.dump());
+    throw ReflectError("expected the path of an asset, got " + JsonValue::Quoted(j));
 }
 
 template <class T>
@@ -123,7 +123,7 @@ template <class T>
     requires(detail::Reflected<T> && !std::is_base_of_v<Handled, T> && !std::is_base_of_v<Asset, T>)
 void FieldCodec<T>::FromJson(const Json& j, T& v, const RefResolver& r) {
     const TypeInfo& type = TypeRegistry::Of<T>();
-    if (!j.is_object()) throw ReflectError("expected an object of " + type.name + "'s fields, got " + j.dump());
+    if (!j.is_object()) throw ReflectError("expected an object of " + type.name + "'s fields, got " + JsonValue::Quoted(j));
     T fresh = v;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const FieldInfo* f = type.FindField(it.key());

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundManager.h"
 #include "game/room/Button3D.h"
 #include "game/room/Mode.h"
+#include "game/ui/WindowInfo.h"
+#include "game/ui/Windows.h"
 
 namespace roomie {
 
@@ -23,7 +29,25 @@ void MainController::Reflect(Reflector<MainController>& r) {
     r.method("UpdateCoinsCount", &MainController::UpdateCoinsCount);
     r.method("BUTTON_ChangeMode", &MainController::BUTTON_ChangeMode);
     r.method("UpdateButtonsPosition", &MainController::UpdateButtonsPosition);
+    r.method("WatchAds", &MainController::WatchAds);
+    r.method("AddCoins", static_cast<void (MainController::*)(int)>(&MainController::AddCoins));
+    r.method("AddCoins", static_cast<void (MainController::*)()>(&MainController::AddCoins));
+    r.method("UpdateBannerSize", &MainController::UpdateBannerSize);
 }
+
+namespace {
+
+std::string coinsMessage(int coins) {
+    std::string text = MainController::kCoinsReceived;
+    text.replace(text.find("{0}"), 3, std::to_string(coins));
+    return text;
+}
+
+void openInfo(const std::string& text) {
+    if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(text, {}, "Ok");
+}
+
+}  // namespace
 
 void MainController::Start() {
     if (SaveManager::isNewGame()) {
@@ -72,6 +96,45 @@ void MainController::UpdateButtonsPosition() {
     Transform& t = *mainButtons;
     const Vector3 p = t.position();
     t.position(Vector3(aspect * kButtonsShiftPerAspect, p.y, p.z));
+}
+
+}  // namespace roomie
+
+namespace roomie {
+
+void MainController::WatchAds() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads->rewardedAd) return;   // the advert network never became ready
+    // Music pauses only for an advert that will play: nothing shown, nothing would resume it.
+    const bool shows = ads->IsRewardedAdLoaded();
+    const Ref<MainController> self(this);
+    ads->ShowRewardedAd([self] {
+        if (MainController* c = self.get()) c->AddCoins();
+    });
+    if (shows) SoundManager::Instance()->PauseMusic();
+}
+
+void MainController::AddCoins() {
+    SoundManager::Instance()->UnPauseMusic();
+    SaveManager::coinsCount(SaveManager::coinsCount() + coinsCountForAd);
+    UpdateCoinsCount();
+    openInfo(coinsMessage(coinsCountForAd));
+    SoundManager::Instance()->PlayClip(Assets::TryLoad<AudioClip>(kCoinsEarnSound), 1, 1);
+}
+
+void MainController::AddCoins(int coinsToAdd) {
+    SaveManager::coinsCount(SaveManager::coinsCount() + coinsToAdd);
+    UpdateCoinsCount();
+    openInfo(coinsMessage(coinsToAdd));
+}
+
+void MainController::UpdateBannerSize() {
+    if (!adaptiveBannerUI) return;
+    const float h = AdsManager::bannerLoaded ? AdsManager::Instance()->bannerSizePixels : 0.0f;
+    const float safeHeight = Screen::safeArea().height;
+    RectTransform* panel = uiPanelRect.get();
+    if (!panel || safeHeight <= 0) return;
+    panel->offsetMin.y = h / safeHeight * kBannerLiftScale;
 }
 
 }  // namespace roomie

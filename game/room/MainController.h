@@ -25,6 +25,9 @@ class MainController : public LocalSingleton<MainController> {
     static constexpr int kTargetFrameRate = 60;      // frames per second
     static constexpr int kMainModeIndex = 1;         // the main mode's place in `modes`
     static constexpr float kButtonsShiftPerAspect = -2.15f;  // world x of mainButtons per width/height
+    static constexpr float kBannerLiftScale = 600;   // interface lift per banner share of the safe area
+    static constexpr const char* kCoinsReceived = "You have received {0} coins!";
+    static constexpr const char* kCoinsEarnSound = "Sounds/coinsEarn";
     static constexpr float kCoinsPillMaxWidth = 560;  // canvas units; past it the digits shrink instead
 
     std::vector<Ref<Mode>> modes;
@@ -42,6 +45,14 @@ class MainController : public LocalSingleton<MainController> {
     void UpdateCoinsCount();
     void BUTTON_ChangeMode(int modeIndex);
     void UpdateButtonsPosition();
+    // A rewarded advert for coinsCountForAd coins, when the advert service is ready.
+    void WatchAds();
+    // The reward of a watched advert: music back, coins, a message and the coins sound.
+    void AddCoins();
+    // Coins from elsewhere (a promo code): coins and a message only.
+    void AddCoins(int coinsToAdd);
+    // Lifts the room's interface above the banner when adaptiveBannerUI is set.
+    void UpdateBannerSize();
 
 protected:
     void Start() override;

@@ -73,7 +73,7 @@ TEST_F(ConsoleReplayTest, AReplayEndsWithTheHashTheRecordedRunEndedWith) {
 TEST_F(ConsoleReplayTest, DamagedRecordingsAreRefusedWithTheLineAtFault) {
     const std::string header =
         R"({"recording":"roomie","version":1,"seed":1,"screen":[1080,2340],"safeArea":[0,0,1080,2340],"scene":"TestScene","frameTime":0.02})";
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"", "empty"},
         {"{}\n", ":1:"},
         {header + "\n", "no end line"},
@@ -82,7 +82,27 @@ TEST_F(ConsoleReplayTest, DamagedRecordingsAreRefusedWithTheLineAtFault) {
         {header + "\n{\"frame\": 5, \"dt\": 0.1}\n{\"frame\": 2, \"dt\": 0.1}\n{\"end\": 9}\n", ":3:"},
         {header + "\n{\"end\": 4}\n{\"end\": 5}\n", ":3:"},
         {header + "\nnot json\n", ":2:"},
+        {header + "\n" + std::string(5000, '[') + "\n", ":2: nested too deep"},
+        {header + "\n{\"end\": 1000000000}\n", ":2:"},
     };
+    // A header field of the wrong type or value is named, never thrown out of the reader.
+    const std::vector<std::pair<std::string, std::string>> fields = {
+        {R"("recording":5)", "\"recording\""},      {R"("version":"1")", "\"version\""},
+        {R"("version":null)", "\"version\""},      {R"("version":1.5)", "\"version\""},
+        {R"("seed":-2)", "\"seed\""},              {R"("screen":[1080])", "\"screen\""},
+        {R"("screen":[1e39,5])", "\"screen\""},    {R"("safeArea":[0,0,"w",1])", "\"safeArea\""},
+        {R"("scene":7)", "\"scene\""},             {R"("frameTime":0)", "\"frameTime\""},
+        {R"("frameTime":1e-50)", "\"frameTime\""},
+    };
+    for (const auto& [field, name] : fields) {
+        const std::string key = field.substr(0, field.find(':') + 1);
+        const auto at = header.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        const auto end = header.find_first_of(",}", header[at + key.size()] == '[' ? header.find(']', at) : at);
+        std::string damaged = header;
+        damaged.replace(at, end - at, field);
+        cases.push_back({damaged + "\n{\"end\": 4}\n", name});
+    }
     for (const auto& [text, where] : cases) {
         std::ofstream(file) << text;
         Recording r;

@@ -1,7 +1,9 @@
 // The console protocol against a small scene: answers, error kinds, targets, fields, frames.
 #include <random>
 #include <set>
+#include <sstream>
 
+#include "engine/console/Console.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ConsoleHooks.h"
 #include "tests/engine/ConsoleFixture.h"
@@ -53,6 +55,8 @@ TEST_F(ConsoleTest, EachKindOfMistakeAnswersItsKindAndTheConsoleGoesOn) {
         {R"({"cmd": "touch", "id": "t1", "phase": "began", "x": 1, "y": 1})", "argument"},
         {R"({"cmd": "touch", "finger": -1, "phase": "began", "x": 1, "y": 1})", "argument"},
         {R"({"cmd": "scene", "id": )" + std::string(20000, '[') + std::string(20000, ']') + "}", "parse"},
+        {R"({"cmd": "set", "target": "@ConsoleProbe", "field": "count", "value": ")" + std::string(10000, 'a') + "\"}",
+         "argument"},
         {R"({"cmd": "pointer", "action": "wiggle", "x": 1, "y": 1})", "argument"},
         {R"({"cmd": "key", "key": "space", "action": "tap"})", "argument"},
         {R"({"cmd": "find"})", "argument"},
@@ -60,11 +64,16 @@ TEST_F(ConsoleTest, EachKindOfMistakeAnswersItsKindAndTheConsoleGoesOn) {
         {R"({"cmd": "prefs", "set": {"k": {"int": 1.5}}})", "argument"},
         {R"({"cmd": "prefs", "set": {"k": 3}})", "argument"},
         {R"({"cmd": "prefs", "set": {"k": {"int": 99999999999}}})", "argument"},
+        {R"({"cmd": "prefs", "set": {"k": {"int": 18446744073709551615}}})", "argument"},
+        {R"({"cmd": "set", "target": "@ConsoleProbe", "field": "count", "value": 18446744073709551615})", "argument"},
+        {R"({"cmd": "call", "target": "@ConsoleProbe", "method": "Add", "args": [18446744073709551615, 1]})", "argument"},
+        {R"({"cmd": "set", "target": "Room", "field": "position", "value": [1e39, 0, 0]})", "argument"},
         {R"({"cmd": "load", "scene": "Nowhere"})", "argument"},
         {R"({"cmd": "screenPoint", "target": "Room/Behind"})", "state"},
     };
     for (const auto& [line, kind] : cases) {
         const Json a = Send(line);
+        EXPECT_LT(a.dump().size(), 400u) << "a wrong value is quoted only in part: " << line.substr(0, 80);
         EXPECT_EQ(a.value("ok", true), false) << line;
         EXPECT_EQ(a.value("kind", ""), kind) << line << " -> " << a.dump();
         EXPECT_TRUE(a.contains("error") && a["error"].is_string() && !a["error"].get<std::string>().empty()) << line;
@@ -313,3 +322,24 @@ TEST_F(ConsoleTest, FuzzedLinesNeverBreakTheConsole) {
 
 }  // namespace
 }  // namespace roomie::testing
+
+namespace roomie {
+namespace {
+
+TEST(ConsoleReadLine, ALineBeyondTheLimitIsDroppedAsItComesAndTheNextOneReads) {
+    std::istringstream in(std::string(5000, 'x') + "\n{\"cmd\": \"scene\"}\r\nlast");
+    std::string line;
+    bool tooLong = false;
+    ASSERT_TRUE(Console::ReadLine(in, line, 1000, tooLong));
+    EXPECT_TRUE(tooLong);
+    EXPECT_EQ(line.size(), 1000u);
+    ASSERT_TRUE(Console::ReadLine(in, line, 1000, tooLong));
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(line, "{\"cmd\": \"scene\"}\r");
+    ASSERT_TRUE(Console::ReadLine(in, line, 1000, tooLong));
+    EXPECT_EQ(line, "last");
+    EXPECT_FALSE(Console::ReadLine(in, line, 1000, tooLong));
+}
+
+}  // namespace
+}  // namespace roomie

@@ -24,22 +24,58 @@ Canvas StickPainter::stand() const {
     return canvas;
 }
 
+namespace {
+
+// A round plush runner facing right: head with round ears, a capsule body and stubby arms.
+Shape upperBody(float lift) {
+    const Vec2 up{0.0f, -lift};
+    return Shape::circle(Vec2{66.0f, 44.0f} + up, 30.0f)
+        .unite(Shape::circle(Vec2{44.0f, 20.0f} + up, 10.0f))
+        .unite(Shape::circle(Vec2{84.0f, 18.0f} + up, 10.0f))
+        .unite(Shape::capsule(Vec2{64.0f, 76.0f} + up, Vec2{64.0f, 96.0f} + up, 22.0f))
+        .unite(Shape::capsule(Vec2{44.0f, 82.0f} + up, Vec2{34.0f, 98.0f} + up, 8.0f))
+        .unite(Shape::capsule(Vec2{86.0f, 82.0f} + up, Vec2{98.0f, 94.0f} + up, 8.0f));
+}
+
+// The scarf (the one spot of colour) and the eye, over a figure lifted by `lift` rows (negative: lowered).
+void heroDetails(Canvas& canvas, float lift) {
+    const Vec2 up{0.0f, -lift};
+    canvas.fill(Shape::polyline({Vec2{50.0f, 70.0f} + up, Vec2{34.0f, 66.0f} + up, Vec2{18.0f, 72.0f} + up}, 5.0f),
+                palette::cancelRed);
+    canvas.fill(Shape::box(Vec2{66.0f, 70.0f} + up, {22.0f, 5.0f}, 5.0f), palette::cancelRed);
+    canvas.fill(Shape::ellipse(Vec2{80.0f, 42.0f} + up, {6.0f, 8.0f}), palette::white);
+    canvas.fill(Shape::circle(Vec2{82.0f, 44.0f} + up, 3.2f), palette::silhouette);
+}
+
+} // namespace
+
+Canvas StickPainter::heroBody() const {
+    Canvas canvas(128, 128);
+    canvas.setMatte(palette::silhouette);
+    // Lowered so the body's round bottom touches the lower edge; the legs hang from there.
+    constexpr float kLift = -9.0f;
+    canvas.fill(upperBody(kLift), palette::silhouette);
+    heroDetails(canvas, kLift);
+    return canvas;
+}
+
+Canvas StickPainter::heroLeg() const {
+    Canvas canvas(32, 32);
+    canvas.setMatte(palette::silhouette);
+    canvas.fill(Shape::capsule({16.0f, 6.0f}, {16.0f, 22.0f}, 7.0f).unite(Shape::ellipse({19.0f, 25.0f}, {10.0f, 6.0f})),
+                palette::silhouette);
+    return canvas;
+}
+
 Canvas StickPainter::hero() const {
     Canvas canvas(128, 128);
     canvas.setMatte(palette::silhouette);
     const Color ink = palette::silhouette;
-    // A round plush runner facing right, feet at the bottom edge so it stands on the stand's top.
-    const Vec2 head{66.0f, 44.0f};
-    const Shape figure = Shape::circle(head, 30.0f)
-                             .unite(Shape::circle({44.0f, 20.0f}, 10.0f))
-                             .unite(Shape::circle({84.0f, 18.0f}, 10.0f))
-                             .unite(Shape::capsule({64.0f, 76.0f}, {64.0f, 96.0f}, 22.0f))
+    // Feet at the bottom edge so it stands on the stand's top.
+    const Shape figure = upperBody(0.0f)
                              .unite(Shape::capsule({54.0f, 106.0f}, {52.0f, 120.0f}, 9.0f))
-                             .unite(Shape::capsule({76.0f, 106.0f}, {78.0f, 120.0f}, 9.0f))
-                             .unite(Shape::capsule({44.0f, 82.0f}, {34.0f, 98.0f}, 8.0f))
-                             .unite(Shape::capsule({86.0f, 82.0f}, {98.0f, 94.0f}, 8.0f));
+                             .unite(Shape::capsule({76.0f, 106.0f}, {78.0f, 120.0f}, 9.0f));
     canvas.fill(figure, ink);
-    // A scarf tail flying behind, the one spot of colour.
     canvas.fill(Shape::polyline({{50.0f, 70.0f}, {34.0f, 66.0f}, {18.0f, 72.0f}}, 5.0f), palette::cancelRed);
     canvas.fill(Shape::box({66.0f, 70.0f}, {22.0f, 5.0f}, 5.0f), palette::cancelRed);
     canvas.fill(Shape::ellipse({80.0f, 42.0f}, {6.0f, 8.0f}), palette::white);

@@ -5,6 +5,7 @@
 #include "FloorPainter.h"
 #include "IconPainter.h"
 #include "RoomPainter.h"
+#include "StickBackdropPainter.h"
 #include "StickPainter.h"
 #include "UiPainter.h"
 #include "WallPainter.h"
@@ -20,6 +21,7 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
     const UiPainter ui;
     const IconPainter icon;
     const StickPainter stick;
+    const StickBackdropPainter backdrop;
     return {
         {"eyes.png", [=] { return eyes.atlas(); }},
         {"floor_wood_a.png", [=] { return floor.woodA(); }},
@@ -69,6 +71,12 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"stick/sky_gradient.png", [=] { return stick.sky(); }},
         {"stick/stand.png", [=] { return stick.stand(); }},
         {"stick/hero.png", [=] { return stick.hero(); }},
+        {"stick/hero_body.png", [=] { return stick.heroBody(); }},
+        {"stick/hero_leg.png", [=] { return stick.heroLeg(); }},
+        {"stick/sky_sunset.png", [=] { return backdrop.sunset(); }},
+        {"stick/sky_night.png", [=] { return backdrop.night(); }},
+        {"stick/sky_day.png", [=] { return backdrop.day(); }},
+        {"stick/sky_dawn.png", [=] { return backdrop.dawn(); }},
         {"stick/stick.png", [=] { return stick.stick(); }},
         {"stick/coin.png", [=] { return stick.coin(); }},
         {"stick/perfect.png", [=] { return stick.perfect(); }},

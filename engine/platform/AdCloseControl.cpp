@@ -1,0 +1,15 @@
+#include "engine/platform/AdCloseControl.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/reflect/Reflect.h"
+
+namespace roomie {
+
+void AdCloseControl::Reflect(Reflector<AdCloseControl>& r) { r.method("Close", &AdCloseControl::Close); }
+
+void AdCloseControl::Close() {
+    if (auto* network = object().world().GetSystem<SimulatedAdNetwork>()) network->CloseShowing();
+}
+
+}  // namespace roomie

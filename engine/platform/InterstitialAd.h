@@ -1,0 +1,12 @@
+#pragma once
+// A full-screen advert shown between stretches of play.
+#include "engine/platform/FullScreenAd.h"
+
+namespace roomie {
+
+class InterstitialAd : public FullScreenAd {
+public:
+    explicit InterstitialAd(std::string unitId) : FullScreenAd(AdKind::Interstitial, std::move(unitId)) {}
+};
+
+}  // namespace roomie

@@ -1,0 +1,50 @@
+#include "game/minigames/stick/GameManager.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveManager.h"
+#include "game/minigames/stick/StickSoundManager.h"
+#include "game/minigames/stick/WindowGameOver.h"
+
+namespace roomie {
+
+void GameManager::Reflect(Reflector<GameManager>& r) {
+    ROOMIE_FIELDS(r, windowGameOver, coinsPlus, soundOn, isGameOver, isGrowable, scoreText, score, bestScore,
+                  coinsCount);
+    r.method("Score", &GameManager::Score);
+    r.method("AddCoins", &GameManager::AddCoins);
+    r.method("GameOver", &GameManager::GameOver);
+    r.method("BUTTON_Quit", &GameManager::BUTTON_Quit);
+}
+
+void GameManager::Start() { bestScore = SaveManager::GetInt(kBestScoreKey); }
+
+void GameManager::Score() {
+    score += 1;
+    scoreText->text = std::to_string(score);
+}
+
+void GameManager::AddCoins() {
+    coinsCount += coinsPlus;
+    SaveManager::coinsCount(SaveManager::coinsCount() + coinsPlus);
+}
+
+void GameManager::GameOver() {
+    windowGameOver->Open(coinsCount);
+    isGameOver = true;
+    SaveData();
+    StickSoundManager::Instance()->MakeGameOverSound();
+}
+
+void GameManager::SaveData() {
+    if (score <= bestScore) return;
+    bestScore = score;
+    SaveManager::SetInt(kBestScoreKey, score);
+}
+
+void GameManager::BUTTON_Quit() { SceneManager::LoadScene(kMenuScene); }
+
+}  // namespace roomie

@@ -1,0 +1,26 @@
+#pragma once
+// The coin shop: the balance, and the way to more coins (the advert offer). Returns to the menu.
+#include "game/ui/GUIWindow.h"
+
+namespace roomie {
+
+class Text;
+
+class WindowCoinShop : public GUIWindow {
+    ROOMIE_REFLECT(WindowCoinShop)
+
+    Ref<Text> coinsCount;
+
+    void UpdateCoinsCount();
+    void _BackToGameplay_();
+
+protected:
+    void OnEnable() override;
+    // Coins that arrive while the shop is open (a watched advert) show at once.
+    void Update() override;
+
+private:
+    int shown_ = -1;
+};
+
+}  // namespace roomie

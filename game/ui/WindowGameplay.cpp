@@ -1,0 +1,29 @@
+#include "game/ui/WindowGameplay.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/reflect/Reflect.h"
+#include "game/ui/WindowCoinShop.h"
+#include "game/ui/WindowSettings.h"
+#include "game/ui/Windows.h"
+
+namespace roomie {
+
+void WindowGameplay::Reflect(Reflector<WindowGameplay>& r) {
+    r.base<GUIWindow>();
+    r.method("_OpenSettings_", &WindowGameplay::_OpenSettings_);
+    r.method("_OpenCoinsShop_", &WindowGameplay::_OpenCoinsShop_);
+}
+
+void WindowGameplay::Open() { object().SetActive(true); }
+
+void WindowGameplay::OpenFromMenu(GUIWindow* window) {
+    if (!window) return;
+    window->Open();
+    GUIWindow::Close();
+}
+
+void WindowGameplay::_OpenSettings_() { OpenFromMenu(Windows::GetWindow<WindowSettings>()); }
+
+void WindowGameplay::_OpenCoinsShop_() { OpenFromMenu(Windows::GetWindow<WindowCoinShop>()); }
+
+}  // namespace roomie

@@ -1,0 +1,25 @@
+#pragma once
+// The game's message box: a message and one button, with an optional action after it closes.
+#include <functional>
+#include <string>
+
+#include "game/ui/GUIWindow.h"
+
+namespace roomie {
+
+class Text;
+
+class WindowInfo : public GUIWindow {
+    ROOMIE_REFLECT(WindowInfo)
+
+    std::function<void()> actionOk;  // set on every opening; kept until the next one
+    Ref<Text> infoText;
+    Ref<Text> okText;
+
+    void OpenInfo(const std::string& text, std::function<void()> ok = {}, const std::string& textOk = "Ok");
+    void btn_OK();
+    // For scene bindings: the message with "Ok" and no action.
+    void ShowMessage(const std::string& text) { OpenInfo(text); }
+};
+
+}  // namespace roomie

@@ -1,0 +1,39 @@
+#pragma once
+// Settings: music and sound volumes that apply at once and persist, the version, the store page,
+// the profile page and quitting. The promo-code keypad sits in it and closes it on a code.
+#include <string>
+
+#include "game/ui/GUIWindow.h"
+
+namespace roomie {
+
+class Slider;
+class Text;
+
+class WindowSettings : public GUIWindow {
+    ROOMIE_REFLECT(WindowSettings)
+
+    static constexpr const char* kLinksFile = "config/links";
+    static constexpr const char* kVersionPrefix = "ver. ";
+
+    Ref<Text> versionText;
+    Ref<Slider> musicSlider;
+    Ref<Slider> soundsSlider;
+
+    void Open() override;
+    void Close() override;
+    void UpdateSliders();
+    void UpdateVolumes();
+    void BUTTON_Rate();
+    void BUTTON_OpenOtherGames();
+    void _OpenTikTok_();
+    void _Quit_();
+    // Percent-escapes `url` for a link (UTF-8; a space as %20).
+    std::string MyEscapeURL(const std::string& url);
+
+private:
+    std::string storeLink();
+    static std::string link(const char* key);
+};
+
+}  // namespace roomie
