@@ -12,7 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/GlesBackend.h"
+#include "engine/render/internal/GlesBackend.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Graphic.h"

@@ -43,6 +43,25 @@ bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
     return false;
 }
 
+bool SceneObject::HierarchyBefore(const SceneObject& a, const SceneObject& b) {
+    auto depth = [](const SceneObject* o) {
+        int d = 0;
+        for (; o->parent_; o = o->parent_) ++d;
+        return d;
+    };
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    int dx = depth(x), dy = depth(y);
+    for (; dx > dy; --dx) x = x->parent_;
+    for (; dy > dx; --dy) y = y->parent_;
+    if (x == y) return x == &a && &a != &b;  // one holds the other: the holder comes first
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    return x->siblingIndex() < y->siblingIndex();
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(this))) return;
     const Vector3 pos = transform_->position();

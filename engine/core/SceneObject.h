@@ -38,6 +38,9 @@ public:
     int siblingIndex() const;
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     bool IsDescendantOf(const SceneObject* ancestor) const;
+    // Whether `a` comes before `b` in hierarchy order (each object before its children, siblings in
+    // order). Allocates nothing.
+    static bool HierarchyBefore(const SceneObject& a, const SceneObject& b);
 
     // Adds a behaviour; on an active object its creation step (and OnEnable) runs at once.
     Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);

@@ -87,10 +87,17 @@ void FlowSystem::runSequences() {
 }
 
 void FlowSystem::sweep() {
-    auto dead = std::stable_partition(sequences_.begin(), sequences_.end(), [](const Sequence& s) { return !s.stopped; });
-    for (auto it = dead; it != sequences_.end(); ++it)
-        if (it->id != running_) it->handle.destroy();
-    sequences_.erase(dead, sequences_.end());
+    // Compacted in place and in order (stable_partition would borrow scratch memory every frame).
+    auto kept = sequences_.begin();
+    for (auto it = sequences_.begin(); it != sequences_.end(); ++it) {
+        if (!it->stopped) {
+            if (kept != it) *kept = *it;
+            ++kept;
+        } else if (it->id != running_) {
+            it->handle.destroy();
+        }
+    }
+    sequences_.erase(kept, sequences_.end());
 }
 
 void FlowSystem::Invoke(Behaviour& owner, const std::string& method, float delaySeconds) {

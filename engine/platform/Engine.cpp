@@ -8,8 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
@@ -30,7 +28,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), store_(std::ma
     if (!config_.dataDir.empty()) store_->open(config_.dataDir);  // a failure warns and keeps memory only
     Prefs::Install(store_.get());
     if (config_.registerTypes) config_.registerTypes();
-    ConsoleHooks::Get().virtualTargets["Application"] = &Application::ConsoleNode;
 
     world_ = std::make_unique<World>();
     world_->random().Seed(config_.seed);
@@ -51,7 +48,6 @@ Engine::~Engine() {
     Shutdown();
     world_.reset();        // objects' last hooks may still write preferences
     platform_.reset();
-    ConsoleHooks::Get().virtualTargets.erase("Application");
     Prefs::Install(nullptr);
     store_.reset();        // commits what the teardown wrote, then closes
 }

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
-#include "engine/render/GlesBackend.h"
+#include "engine/render/internal/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
 
 namespace roomie {

@@ -10,12 +10,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSystems.h"
-#include "engine/audio/OpenALBackend.h"
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/internal/OpenALBackend.h"
+#include "engine/audio/internal/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -135,7 +134,7 @@ TEST_F(AudioSourceTest, EnablingPlaysOnAwakeAndDisablingFallsSilent) {
 }
 
 TEST_F(AudioSourceTest, SoundLogListsEveryStartWithItsFinalPath) {
-    ASSERT_TRUE(ConsoleHooks::Get().drainSounds);
+    PlayedSoundLog& log = world->GetSystem<AudioSystem>()->log();
     SceneObject* service = SceneObject::Create("Service");
     AudioSource* s = MakeSource("beep", toneClip("beep", 1.0f, 440));
     s->volume = 0.25f;
@@ -147,12 +146,10 @@ TEST_F(AudioSourceTest, SoundLogListsEveryStartWithItsFinalPath) {
     other->PlayOneShot(toneClip("pop", 0.1f, 440), 0.5f);
     World::Destroy(&other->object());  // gone by the time anyone asks
     Step();
-    const Json played = ConsoleHooks::Get().drainSounds();
+    const Json played = log.Drain();
     EXPECT_EQ(played, (Json{{{"clip", "beep"}, {"volume", 0.25}, {"pitch", 1.1}, {"source", "Service/beep"}},
                             {{"clip", "pop"}, {"volume", 0.25}, {"pitch", 1.0}, {"source", "other"}}}));
-    EXPECT_EQ(ConsoleHooks::Get().drainSounds(), Json::array()) << "each start is reported once";
-    world.reset();
-    EXPECT_FALSE(ConsoleHooks::Get().drainSounds) << "the hook goes with its system";
+    EXPECT_EQ(log.Drain(), Json::array()) << "each start is reported once";
 }
 
 TEST_F(AudioSourceTest, OutputDataIsThePlayingSamplesScaledByVolume) {

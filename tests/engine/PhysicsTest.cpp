@@ -14,7 +14,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -160,9 +159,7 @@ TEST_F(PhysicsTest, GravitySwitchedOffAndRestored) {
 }
 
 TEST_F(PhysicsTest, TheConsoleReadsAndWritesGravity) {
-    auto it = ConsoleHooks::Get().virtualTargets.find("Physics");
-    ASSERT_NE(it, ConsoleHooks::Get().virtualTargets.end());
-    ValueNode root = it->second();
+    ValueNode root = Physics::ConsoleNode();
     std::string error;
     auto g = root.child("gravity", error);
     ASSERT_TRUE(g) << error;

@@ -17,7 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorldRefResolver.h"
-#include "engine/platform/ConsoleHooks.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Engine.h"
 
 namespace roomie::testing {
@@ -126,8 +126,8 @@ protected:
     }
     // Sounds started since the last call: [{clip, volume, pitch, source}].
     Json Sounds() const {
-        const auto& drain = ConsoleHooks::Get().drainSounds;
-        return drain ? drain() : Json::array();
+        AudioSystem* audio = engine->world().GetSystem<AudioSystem>();
+        return audio ? audio->log().Drain() : Json::array();
     }
     int Played(const std::string& clip) const {
         int n = 0;

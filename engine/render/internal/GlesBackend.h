@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/GlesProgram.h"
+#include "engine/render/internal/GlesProgram.h"
 #include "engine/render/RenderBackend.h"
 
 namespace roomie {
