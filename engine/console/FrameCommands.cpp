@@ -187,6 +187,8 @@ Json FrameCommands::load(const ConsoleArgs& a) {
     if (engine_.sceneLoadAttempts() == before) notNow("the load of '" + name + "' did not start");
     if (!engine_.lastSceneError().empty()) throw ConsoleError(ConsoleError::kArgument, engine_.lastSceneError());
     if (world.loading()) notNow("'" + name + "' is still loading after " + std::to_string(frames) + " frames");
+    // The switch woke the new scene at the end of that frame; its Start hooks run in the next.
+    advance(1);
     return frameState();
 }
 

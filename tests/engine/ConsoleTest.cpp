@@ -203,8 +203,9 @@ TEST_F(ConsoleTest, LoadStepsUntilTheSceneIsActiveAndAFailedLoadKeepsTheOldOne) 
     const Json a = Send(R"({"cmd": "load", "scene": "Second"})");
     EXPECT_EQ(a["ok"], true) << a.dump();
     EXPECT_EQ(a["scene"], "Second");
-    EXPECT_EQ(a["frame"], 1);
+    EXPECT_EQ(a["frame"], 2) << "the frame that switched, then the new scene's first";
     EXPECT_EQ(Send(R"({"cmd": "get", "target": "SecondRoom", "field": "name"})")["value"], "SecondRoom");
+    EXPECT_EQ(Send(R"({"cmd": "get", "target": "SecondRoom/Chair:ConsoleProbe", "field": "started"})")["value"], true);
     EXPECT_EQ(Send(R"({"cmd": "get", "target": "Room", "field": "name"})")["kind"], "target");
     const Json bad = Send(R"({"cmd": "load", "scene": "Nowhere"})");
     EXPECT_NE(bad["error"].get<std::string>().find("Nowhere"), std::string::npos);
