@@ -31,7 +31,7 @@ struct Scene {
     std::vector<float> spectrum = std::vector<float>(kBins);
 
     explicit Scene(AudioBackendKind kind) {
-        AddEngineSystems(*world, {.audio = kind});
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(kind));
         SceneObject::Create("Camera")->AddComponent<AudioListener>();
         std::string error;
         auto clip = Assets::Load<AudioClip>("Sounds/music/Simple1", error);

@@ -26,7 +26,7 @@ constexpr int kRays = 1000;
 
 std::unique_ptr<World> makeHeap() {
     auto world = std::make_unique<World>();
-    AddEngineSystems(*world); AddEngineSystems(*world, {.physics = true});
+    AddEngineSystems(*world, EngineSystemsConfig().WithPhysics());
     SceneObject* floor = SceneObject::Create("floor");
     floor->transform().position({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size = {40, 1, 40};

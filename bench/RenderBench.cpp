@@ -32,7 +32,7 @@ public:
     bool Open(bool window, int msaaSamples, std::string& error) {
         RegisterAllTypes();
         world_ = std::make_unique<World>();
-        AddEngineSystems(*world_, {.ui = true, .render = true});
+        AddEngineSystems(*world_, EngineSystemsConfig().WithUi().WithRender());
         render_ = world_->GetSystem<RenderSystem>();
         if (window) {
             WindowOptions o;

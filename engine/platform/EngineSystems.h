@@ -20,6 +20,12 @@ struct EngineSystemsConfig {
     bool render = false;                          // draws once a window gives it a backend
     bool simulatedAds = false;                    // the advert network of a development build
     PrefsStore* prefs = nullptr;                  // committed at the end of every frame
+
+    // For a world that needs a few parts: EngineSystemsConfig().WithUi().WithRender().
+    EngineSystemsConfig& WithUi() { return ui = true, *this; }
+    EngineSystemsConfig& WithPhysics() { return physics = true, *this; }
+    EngineSystemsConfig& WithAudio(AudioBackendKind kind) { return audio = kind, *this; }
+    EngineSystemsConfig& WithRender() { return render = true, *this; }
 };
 
 // Input, timed sequences, tweens and animation always; the rest as configured. False with the

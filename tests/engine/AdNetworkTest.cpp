@@ -32,7 +32,7 @@ struct Seen {
 
 class AdNetworkTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.ui = true, .render = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithUi().WithRender(); }
     void SetUp() override {
         WorldTest::SetUp();
         world->screen().width = 1080;

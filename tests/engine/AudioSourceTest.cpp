@@ -41,7 +41,7 @@ std::shared_ptr<AudioClip> rampClip(int frames) {
 
 class AudioSourceTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.audio = AudioBackendKind::Silent}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithAudio(AudioBackendKind::Silent); }
     void SetUp() override {
         ASSERT_TRUE(kNullDriver);
         WorldTest::SetUp();
@@ -308,7 +308,7 @@ TEST_F(AudioOpenALTest, ChangedSamplesAreUploadedAgainAndOldBuffersFreed) {
 // The engine's clock leads whichever backend renders: the same script reads the same times.
 std::vector<float> scriptedRun(AudioBackendKind kind) {
     World world;
-    AddEngineSystems(world, {.audio = kind});
+    AddEngineSystems(world, EngineSystemsConfig().WithAudio(kind));
     auto* s = SceneObject::Create("s")->AddComponent<AudioSource>();
     s->clip = toneClip("t", 0.5f, 440);
     std::vector<float> times;

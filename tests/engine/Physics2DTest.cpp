@@ -27,7 +27,7 @@ protected:
 
 class Physics2DTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.physics = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     SceneObject* Sprite(const std::string& name, const std::string& tag, Vector2 pos, Vector2 size, bool trigger) {
         SceneObject* o = SceneObject::Create(name);
         o->tag(tag);

@@ -41,7 +41,7 @@ struct PathCase {
 
 class PhysicsPointerTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.physics = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     void SetUp() override {
         WorldTest::SetUp();
         Build();

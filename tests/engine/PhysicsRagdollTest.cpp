@@ -20,7 +20,7 @@ constexpr float kStretchTolerance = 0.01f;  // metres a joint may be pulled apar
 // A ten-part body in a T pose, each part a child of the part it hangs from, as a character's bones are.
 class PhysicsRagdollTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.physics = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     void SetUp() override {
         WorldTest::SetUp();
         Build({0, 0, 0});

@@ -38,7 +38,7 @@ protected:
 
 class PhysicsTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.physics = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     // Exactly `n` physics steps.
     void Steps(int n) { Step(n, kStep); }
 

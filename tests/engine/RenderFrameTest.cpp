@@ -20,7 +20,7 @@ namespace {
 
 class RenderFrameTest : public WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.ui = true, .render = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithUi().WithRender(); }
     void SetUp() override {
         WorldTest::SetUp();
         world->screen().width = 1080;

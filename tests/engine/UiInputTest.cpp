@@ -17,7 +17,7 @@ namespace {
 
 class UiInputTest : public WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return {.ui = true}; }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithUi(); }
     void SetUp() override {
         WorldTest::SetUp();
         world->screen().width = 1080;

@@ -33,7 +33,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddEngineSystems(*world, {.ui = true, .audio = AudioBackendKind::Silent, .render = true});
+        AddEngineSystems(*world, EngineSystemsConfig().WithUi().WithAudio(AudioBackendKind::Silent).WithRender());
         world->screen().width = 1080;
         world->screen().height = 2340;
         AdNetworkSettings s;

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
-        AddEngineSystems(*world, {.physics = true});
+        AddEngineSystems(*world, EngineSystemsConfig().WithPhysics());
         Physics::gravity(Vector3(0, -9.81f, 0));
     }
     // A wall with its own material; `active` false leaves it switched off.

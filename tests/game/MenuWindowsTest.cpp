@@ -33,7 +33,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         settings = MakeWindow<WindowSettings>("Settings Window");
         settings->musicSlider = SceneObject::Create("Music", &settings->object())->AddComponent<Slider>();

@@ -30,7 +30,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         service = SceneObject::Create("Sound")->AddComponent<SoundManager>();
     }
     void TearDown() override {
@@ -137,7 +137,7 @@ TEST_F(SoundManagerTest, MusicVolumeIsSavedVolumeTimesMaximumFromStartUp) {
 TEST_F(SoundManagerTest, AServiceMadeOnFirstUseHasNoMusicAndStillStarts) {
     world.reset();
     world = std::make_unique<World>();
-    AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
+    AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
     SoundManager* made = SoundManager::Instance();
     ASSERT_NE(made, nullptr);
     world->Frame(kFrame);

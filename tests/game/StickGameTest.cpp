@@ -53,7 +53,7 @@ protected:
         world.reset();
         world = std::make_unique<World>();
         Random::InitState(7);
-        AddEngineSystems(*world, {.physics = true, .audio = AudioBackendKind::Silent});
+        AddEngineSystems(*world, EngineSystemsConfig().WithPhysics().WithAudio(AudioBackendKind::Silent));
         world->SetSceneLoader([](const std::string& n, SceneObject& staging, std::string& error) {
             return SceneLoader::Load(n, staging, error);
         });

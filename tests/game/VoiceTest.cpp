@@ -40,7 +40,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
     }
     void TearDown() override {
         world.reset();

@@ -32,7 +32,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddEngineSystems(*world, {.audio = AudioBackendKind::Silent});
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         Log::Drain();
     }
