@@ -90,7 +90,14 @@ TEST_F(MainSceneFaultsTest, ATextureExportIntoABrokenDataFolderIsLoggedAndTheFra
 TEST_F(MainSceneFaultsTest, AnEmptiedModeIsNamedAndTheRoomRunsOn) {
     Start();
     Send(R"({"cmd": "set", "target": "@MainController", "field": "modes.0", "value": null})");
-    Send(R"({"cmd": "call", "target": "@MainController", "method": "BUTTON_ChangeMode", "args": [1]})");
+    // Through the console the fault is the answer; through a tap it is the log's.
+    const Json answer = Json::parse(console->Execute(
+        R"({"cmd": "call", "target": "@MainController", "method": "BUTTON_ChangeMode", "args": [1]})"));
+    EXPECT_EQ(answer.value("kind", ""), "state");
+    EXPECT_NE(answer.value("error", "").find("'MainController' (MainController).modes.0 is empty"), std::string::npos)
+        << answer.dump();
+    Send(R"({"cmd": "tapObject", "target": "Mode Buttons/Boxing Button"})");
+    Send(R"({"cmd": "step", "frames": 20})");
     EXPECT_NE(Errors().find("'MainController' (MainController).modes.0 is empty"), std::string::npos);
     Send(R"({"cmd": "step", "frames": 5})");
 }
