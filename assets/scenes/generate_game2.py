@@ -120,7 +120,9 @@ def round_button(name, r, colour, icon_path, calls):
 
 def hud():
     return {"name": "Safe Area", "behaviours": [fill(), {"type": "SafeArea"}], "children": [
-        label("Score", rect([0.5, 1], [0.5, 1], [-300, -420], [300, -150]), "0", 200),
+        with_behaviour(label("Score", rect([0.5, 1], [0.5, 1], [-300, -420], [300, -150]), "0", 200),
+                       {"type": "LabelPop", "label": CANVAS + "/Safe Area/Score:Text"}),
+        balance(),
         with_behaviour(label("Best", rect([0.5, 1], [0.5, 1], [-300, -510], [300, -420]), "BEST 0", 52,
                              color="#FFF1C9"), {"type": "BestScoreLabel", "label": CANVAS + "/Safe Area/Best:Text"}),
         round_button("Home", rect([0, 1], [0, 1], [60, -230], [220, -70]), BLUE, "Textures/icon_home",
@@ -128,6 +130,22 @@ def hud():
         with_behaviour(label("Hint", rect([0, 0.5], [1, 0.5], [60, 240], [-60, 340]), "Hold to grow the stick", 56),
                        {"type": "StickHint", "stick": "Rotator/Stick"}),
     ]}
+
+
+def balance():
+    """The stored balance at the top right: a coin taken shows there at once."""
+    me = CANVAS + "/Safe Area/Balance/Coins Text:Text"
+    return {"name": "Balance", "behaviours": [
+        rect([1, 1], [1, 1], [-400, -220], [-60, -80]),
+        {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced"}, "color": [0.118, 0.165, 0.267, 0.55],
+         "raycastTarget": False}],
+        "children": [
+            {"name": "Coin Icon", "behaviours": [
+                rect([0, 0.5], [0, 0.5], [14, -54], [122, 54]),
+                {"type": "Image", "sprite": "Textures/icon_coin", "preserveAspect": True, "raycastTarget": False}]},
+            with_behaviour(with_behaviour(
+                label("Coins Text", rect([0, 0], [1, 1], [134, 4], [-20, 0]), "0", 68, align="MiddleLeft"),
+                {"type": "BalanceLabel", "label": me}), {"type": "LabelPop", "label": me})]}
 
 
 def game_over_window():

@@ -1,5 +1,8 @@
 #include "engine/data/AssetFile.h"
 
+#include "engine/data/SceneDocument.h"
+#include "engine/data/SceneLoadError.h"
+
 namespace roomie {
 
 std::string AssetFile::RelativePath(const std::filesystem::path& file) {
@@ -14,15 +17,11 @@ std::string AssetFile::RelativePath(const std::filesystem::path& file) {
 }
 
 bool AssetFile::ReadJson(const std::filesystem::path& file, Json& out, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open the file";
-        return false;
-    }
+    // The scene files' reader, so every JSON file has the same depth limit and error messages.
     try {
-        out = Json::parse(in);
-    } catch (const std::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
+        out = SceneDocument::Read(file, RelativePath(file)).json();
+    } catch (const SceneLoadError& e) {
+        error = e.what();
         return false;
     }
     return true;

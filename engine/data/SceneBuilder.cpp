@@ -13,6 +13,7 @@ namespace roomie {
 namespace {
 
 constexpr int kMaxObjectDepth = 64;          // objects inside objects, prefabs included
+constexpr std::size_t kMaxObjects = 50000;  // objects one load may create; real scenes make a few hundred
 const std::vector<std::string> kFileExtensions{".json"};
 const std::vector<std::string> kTopKeys{"objects", "templates", "includes"};
 const std::vector<std::string> kObjectKeys{"name",  "tag",        "active",   "position", "rotation",
@@ -227,6 +228,9 @@ SceneObject* SceneBuilder::buildObject(const Json& j, SceneObject& parent, const
 
     if (!name) fail(file, where(), "name: missing (every object that is not a prefab copy has a name)");
     if (!name->is_string()) fail(file, where(), "name: expected a string, got " + shown(*name));
+    // Prefabs that include each other many times over would otherwise build without end.
+    if (++objectCount_ > kMaxObjects)
+        fail(file, where(), "the scene makes more than " + std::to_string(kMaxObjects) + " objects");
     SceneObject* o = staging_.world().CreateObject(name->get<std::string>(), &parent);
     applyObjectKeys(j, *o, place);
     addBehaviours(j, *o, place);

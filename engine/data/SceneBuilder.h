@@ -101,6 +101,7 @@ private:
     std::map<std::string, std::unique_ptr<SceneDocument>> documents_;
     std::vector<OpenFile> openFiles_;  // the include chain, for cycles
     std::vector<PendingField> pending_;
+    std::size_t objectCount_ = 0;  // objects this load has created
     std::vector<BuiltBehaviour> built_;
 };
 

@@ -62,6 +62,7 @@ void Engine::addSystems() {
     else if (config_.noMic || config_.headless) systems.microphone = MicrophoneKind::None;
     systems.micFile = config_.micFile;
     systems.render = true;
+    systems.particleSeed = config_.seed;
     systems.simulatedAds = config_.ads == "simulated";
     systems.prefs = store_.get();
     if (!AddEngineSystems(*world_, systems, setupError_)) setupError_ = "--mic: " + setupError_;

@@ -13,6 +13,7 @@
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/platform/PrefsCommitSystem.h"
 #include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -33,6 +34,8 @@ bool AddEngineSystems(World& world, const EngineSystemsConfig& config, std::stri
     world.AddSystem(std::make_unique<FlowSystem>());
     world.AddSystem(std::make_unique<TweenSystem>());
     world.AddSystem(std::make_unique<AnimationSystem>());
+    // particles move and emit after LateUpdate, before they are drawn
+    if (config.particleSeed) world.AddSystem(std::make_unique<ParticleSystem>(*config.particleSeed));
     // sound: after LateUpdate it notes what started; at frame end it drops finished one-shots
     if (config.audio) AddAudioSystem(world, *config.audio);
     bool ok = true;

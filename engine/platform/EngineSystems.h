@@ -1,6 +1,7 @@
 #pragma once
 // The one place that adds the engine's systems to a world, in frame order. A world starts with
 // none; the engine's start-up adds them all, tests and benchmarks the ones they need.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@ struct EngineSystemsConfig {
     std::optional<MicrophoneKind> microphone;     // none: no microphone system at all
     std::string micFile;                          // the WAV file of MicrophoneKind::WavFile
     bool render = false;                          // draws once a window gives it a backend
+    std::optional<std::uint64_t> particleSeed;    // particle emitters, seeded; none: no particles
     bool simulatedAds = false;                    // the advert network of a development build
     PrefsStore* prefs = nullptr;                  // committed at the end of every frame
 

@@ -52,6 +52,22 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
 }
 
 // A missing or empty file counts as a new store.
+// A file path as the path part of an SQLite URI: the characters that would end or change it escaped.
+std::string uriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 bool hasSqliteHeader(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
@@ -107,10 +123,37 @@ bool PrefsStore::open(const std::string& folder) {
     if (result != OpenResult::Ok) {
         closeDb();
         values_.clear();
+        // A store we may read but not write (a read-only file or folder) still holds the player's
+        // progress: play with it, and say that nothing new will be kept.
+        std::string readReason;
+        if (result == OpenResult::Failed && readOnly(readReason)) {
+            warn("prefs: '" + path_ + "' cannot be written (" + reason +
+                 "); playing with its stored values, but progress will not be saved");
+            return false;
+        }
+        values_.clear();
         warn("prefs: cannot open '" + path_ + "': " + reason + "; keeping preferences in memory only");
         return false;
     }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        warn("prefs: '" + path_ + "' is read-only; playing with its stored values, but progress will not be saved");
     return true;
+}
+
+bool PrefsStore::readOnly(std::string& reason) {
+    // Plainly read-only first; a folder we cannot write also refuses the WAL's shared-memory file,
+    // so then read the file as it stands.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + uriPath(path_) + mode;
+        const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        OpenResult result = rc == SQLITE_OK ? checkIntegrity(reason) : classify(rc, reason);
+        if (result == OpenResult::Ok) result = checkIdentity(reason);
+        if (result == OpenResult::Ok) result = loadValues(reason);
+        closeDb();
+        if (result == OpenResult::Ok) return true;
+        values_.clear();
+    }
+    return false;
 }
 
 void PrefsStore::close() {

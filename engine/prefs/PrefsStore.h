@@ -85,6 +85,8 @@ private:
     bool createSchema();
     bool prepareStatements();
     bool moveAside(const std::string& reason);
+    // Loads the values of a store that can be read but not written; false when it cannot be read.
+    bool readOnly(std::string& reason);
     void closeDb();
 
     bool exec(const char* sql);

@@ -82,16 +82,32 @@ void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefRes
         call.args = c.value("args", Json::array());
         if (!call.args.is_array()) throw ReflectError(where + "args must be a list");
         // The method must exist on the target now, not only when the button is pressed.
-        bool found = false;
-        for (int b = 0; b < o->behaviourCount() && !found; ++b) {
+        // With arguments, the overload of that many; without, any (they may come when it runs).
+        const int argc = call.args.empty() ? -1 : static_cast<int>(call.args.size());
+        const MethodInfo* method = nullptr;
+        const MethodInfo* named = nullptr;
+        for (int b = 0; b < o->behaviourCount() && !method; ++b) {
             const TypeInfo* type = TypeRegistry::FindFor(*o->behaviour(b));
             if (!type) continue;
             if (!answersTo(*type, call.type, o->behaviour(b))) continue;
-            found = type->HasMethod(call.method);
+            method = type->FindMethod(call.method, argc);
+            if (!named) named = type->FindMethod(call.method);
         }
-        if (!found)
+        if (!method && named)
+            throw ReflectError(where + call.method + " takes " + std::to_string(named->arity) + " argument(s), got " +
+                               std::to_string(call.args.size()));
+        if (!method)
             throw ReflectError(where + "'" + o->path() + "' has no method " + call.method +
                                (call.type.empty() ? "" : " on " + call.type));
+        // Arguments too: a wrong one fails the load, not the tap. No arguments at all may be filled
+        // in when the event runs (a slider passes its value).
+        if (!call.args.empty() && method->check) {
+            try {
+                method->check(std::vector<Json>(call.args.begin(), call.args.end()), r);
+            } catch (const ReflectError& e) {
+                throw ReflectError(where + call.method + ": " + e.what());
+            }
+        }
         calls.push_back(std::move(call));
     }
     v.calls = std::move(calls);

@@ -65,6 +65,16 @@ Json result(R&& v) {
         return FieldCodec<D>::ToJson(v);
 }
 
+inline void checkCount(const std::string& method, std::size_t arity, std::size_t given) {
+    if (given != arity)
+        throw ReflectError(method + " takes " + std::to_string(arity) + " argument(s), got " + std::to_string(given));
+}
+
+template <class... A, std::size_t... I>
+void convertAll(const std::vector<Json>& args, const RefResolver& r, std::index_sequence<I...>) {
+    (static_cast<void>(Arg<A>::From(args[I], r)), ...);
+}
+
 template <class T, class R, class F, class... A, std::size_t... I>
 Json call(T* self, F fn, const std::vector<Json>& args, const RefResolver& r, std::index_sequence<I...>) {
     std::tuple<decltype(Arg<A>::From(args[I], r))...> values{Arg<A>::From(args[I], r)...};
@@ -205,10 +215,12 @@ private:
         m.name = name;
         m.arity = sizeof...(A);
         m.invoke = [fn, n = std::string(name)](void* self, const std::vector<Json>& args, const RefResolver& r) -> Json {
-            if (args.size() != sizeof...(A))
-                throw ReflectError(n + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " +
-                                   std::to_string(args.size()));
+            detail::checkCount(n, sizeof...(A), args.size());
             return detail::call<T, R, F, A...>(detail::selfAs<T>(self), fn, args, r, std::index_sequence_for<A...>{});
+        };
+        m.check = [n = std::string(name)](const std::vector<Json>& args, const RefResolver& r) {
+            detail::checkCount(n, sizeof...(A), args.size());
+            detail::convertAll<A...>(args, r, std::index_sequence_for<A...>{});
         };
         info_.methods.push_back(std::move(m));
         return *this;

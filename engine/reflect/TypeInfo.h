@@ -68,6 +68,8 @@ struct MethodInfo {
     std::size_t arity = 0;
     // Converts the arguments, calls, and gives the result (null for none). Throws ReflectError.
     std::function<Json(void* self, const std::vector<Json>& args, const RefResolver&)> invoke;
+    // Converts the arguments without calling, so scene data is checked when it loads. Throws ReflectError.
+    std::function<void(const std::vector<Json>& args, const RefResolver&)> check;
 };
 
 struct TypeInfo {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include "engine/data/Assets.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/PngFile.h"
 
 namespace roomie {
 namespace {
@@ -110,11 +110,7 @@ bool Texture::SavePng(const std::string& path, std::string& error) const {
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
     std::vector<std::uint8_t> topDown(pixels_.size());
     for (int y = 0; y < height_; ++y) std::memcpy(&topDown[(height_ - 1 - y) * stride], &pixels_[y * stride], stride);
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, topDown.data(), static_cast<int>(stride))) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    return true;
+    return PngFile::Write(path, width_, height_, topDown.data(), error);
 }
 
 void Texture::markRows(int y0, int y1) {

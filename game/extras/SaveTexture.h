@@ -2,6 +2,7 @@
 // Writes its texture as a PNG under the data folder's RenderOutput at start-up, under a generated
 // name; nothing from outside chooses the path.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflector.h"
@@ -23,6 +24,10 @@ class SaveTexture : public Behaviour {
 
 protected:
     void Start() override { SaveTexturee(); }
+
+private:
+    // The export folder exists, is a folder, and lies inside the data folder; else logged, false.
+    static bool ExportFolderReady(const std::string& dataPath, const std::string& folder);
 };
 
 }  // namespace roomie

@@ -53,11 +53,15 @@ class MainController : public LocalSingleton<MainController> {
     void AddCoins(int coinsToAdd);
     // Lifts the room's interface above the banner when adaptiveBannerUI is set.
     void UpdateBannerSize();
+    // A rewarded advert closed: music that WatchAds paused plays again, reward or not.
+    void RewardedAdClosed();
 
 protected:
     void Start() override;
 
 private:
+    bool musicPausedForAd_ = false;
+
     // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
     void FitCoinsLabel();
 

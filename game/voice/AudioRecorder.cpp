@@ -9,6 +9,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/TextMesh.h"
+#include "game/ads/AdsManager.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/voice/SpectrumController.h"
 
@@ -30,7 +31,11 @@ std::string AudioRecorder::TimerText(float seconds) {
 
 bool AudioRecorder::HasMicrophone() { return !Microphone::devices().empty(); }
 
-void AudioRecorder::SetBannerShown(bool) {}
+void AudioRecorder::SetBannerShown(bool shown) {
+    AdsManager* ads = AdsManager::Instance();
+    if (shown) ads->ShowBanner();
+    else ads->HideBanner();
+}
 
 void AudioRecorder::Start() { source = object().GetComponent<AudioSource>(); }
 

@@ -66,7 +66,7 @@ TEST_F(AnimationClipTest, ReadsTracksAndWrapsTime) {
 
 TEST_F(AnimationClipTest, BrokenClipsNameTheItem) {
     struct Row {
-        const char* json;
+        std::string json;
         const char* error;
     };
     const Row rows[] = {
@@ -86,7 +86,8 @@ TEST_F(AnimationClipTest, BrokenClipsNameTheItem) {
         {R"({"length": 1, "tracks": [{"path": "Arm"}]})", "track \"Arm\": animates nothing"},
         {R"({"length": 1, "tracks": [{"path": "A", "scale": [[0, [1, 1, 1]]]}, {"path": "A", "scale": [[0, [1, 1, 1]]]}]})",
          "track \"A\" appears twice"},
-        {R"({"length": 1, "tracks": [)", "not valid JSON"},
+        {R"({"length": 1, "tracks": [)", "invalid JSON"},
+        {std::string(60000, '['), "nested deeper than"},
     };
     int n = 0;
     for (const Row& r : rows) {

@@ -81,7 +81,7 @@ TEST_F(AnimatorControllerTest, BrokenFilesFailWithAnErrorNamingTheFileAndTheItem
         {R"({"states": []})", "\"states\" must list at least one state"},
         {R"({"states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Idle", "exitTime": 1, "value": true}]})",
          "\"value\" is the true or false a \"bool\" must have"},
-        {R"({"states": [{"name": "Idle"}])", "not valid JSON"},
+        {R"({"states": [{"name": "Idle"}])", "invalid JSON"},
     };
     int n = 0;
     for (const Row& r : rows) {

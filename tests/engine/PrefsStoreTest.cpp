@@ -375,5 +375,47 @@ TEST_F(PrefsStoreTest, UnusableFolderLeavesAWorkingMemoryStore) {
     EXPECT_FALSE(store.hasPendingWrites());
 }
 
+// A read-only file, then a read-only folder: the stored progress is played with, and a warning says
+// it will not be saved. Runs in a child that gives up root, which would write anyway.
+TEST_F(PrefsStoreTest, AReadOnlyStoreKeepsItsValuesInMemory) {
+    constexpr uid_t kNobody = 65534;
+    {
+        auto store = openStore();
+        store->setInt("coinsCount", 250);
+        store->close();
+    }
+    if (geteuid() == 0)
+        for (const auto& p : {root_, dir_, dbPath()}) ASSERT_EQ(chown(p.c_str(), kNobody, kNobody), 0) << p;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        fs::permissions(dbPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        for (const bool folderToo : {false, true}) {
+            if (folderToo)
+                fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+            warnings_.clear();
+            PrefsStore store;
+            store.setWarningHandler([this](const std::string& w) { warnings_.push_back(w); });
+            store.open(dir_.string());
+            EXPECT_EQ(store.getInt("coinsCount"), 250) << "read-only folder: " << folderToo;
+            store.setInt("coinsCount", 300);
+            store.commit();
+            EXPECT_EQ(store.getInt("coinsCount"), 300);
+            ASSERT_FALSE(warnings_.empty());
+            EXPECT_NE(warnings_[0].find("will not be saved"), std::string::npos) << warnings_[0];
+        }
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::permissions(dbPath(), fs::perms::owner_read | fs::perms::owner_write);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's failures above";
+    auto store = openStore();
+    EXPECT_EQ(store->getInt("coinsCount"), 250) << "nothing was written";
+}
+
 }  // namespace
 }  // namespace roomie

@@ -15,11 +15,13 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
 #include "game/minigames/stick/GameManager.h"
 #include "game/minigames/stick/PlayerController.h"
@@ -54,6 +56,7 @@ protected:
         world = std::make_unique<World>();
         Random::InitState(7);
         AddEngineSystems(*world, EngineSystemsConfig().WithPhysics().WithAudio(AudioBackendKind::Silent));
+        network = world->AddSystem(std::make_unique<SimulatedAdNetwork>(*world, AdNetworkSettings{}));
         world->SetSceneLoader([](const std::string& n, SceneObject& staging, std::string& error) {
             return SceneLoader::Load(n, staging, error);
         });
@@ -120,6 +123,7 @@ protected:
 
     PrefsStore store;
     std::unique_ptr<World> world;
+    SimulatedAdNetwork* network = nullptr;
     GameManager* game = nullptr;
     StickController* stick = nullptr;
     Rotator* rotator = nullptr;
@@ -356,6 +360,28 @@ TEST_F(StickGameTest, TheBestScoreIsWrittenOnlyWhenBeaten) {
         EXPECT_TRUE(game->windowGameOver->object().activeSelf());
         EXPECT_EQ(game->windowGameOver->coinsCountText->text, "+0 coins");
         EXPECT_EQ(sounds->mySources->clip, sounds->gameOverSound);
+    }
+}
+
+// At most one interstitial per game over, and one at any game over once the gap has passed.
+TEST_F(StickGameTest, AGameOverShowsOneInterstitialOnceTwentySecondsHavePassedWhateverTheCount) {
+    struct Case {
+        int gameOvers;    // counted before this one
+        float sinceLast;  // seconds on the advert service's gap timer
+        int shown;
+    };
+    const Case cases[] = {{0, 21, 1}, {1, 21, 1}, {2, 21, 1}, {3, 21, 1}, {0, 19, 0}, {3, 19, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gameOvers) + " game overs, " + std::to_string(c.sinceLast) + " s");
+        Load();
+        AdsManager* ads = AdsManager::Instance();
+        Step(1.5f);  // the network starts and the units load
+        ASSERT_TRUE(network->State()["interstitial"]["loaded"].get<bool>());
+        ads->gameOverCount = c.gameOvers - 1;  // the service counts from -1
+        ads->adsDelayTimer = c.sinceLast;
+        game->GameOver();
+        EXPECT_EQ(network->State()["interstitial"]["shown"].get<int>(), c.shown);
+        EXPECT_EQ(ads->gameOverCount, c.gameOvers);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameTypes.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/EngineSystems.h"
 #include "game/extras/TileSetter.h"
@@ -58,6 +59,15 @@ TEST_F(TileSetterTest, TilesLieFlatOnTheirGridPoints) {
 TEST_F(TileSetterTest, NoRowsOrColumnsLayNothing) {
     EXPECT_EQ(Lay(2, 0, 5)->childCount(), 0);
     EXPECT_EQ(Lay(2, 5, 0)->childCount(), 0);
+}
+
+TEST_F(TileSetterTest, AnAbsurdCountIsRefusedWithAnError) {
+    Log::Drain();
+    EXPECT_EQ(Lay(1, 100000, 100000)->childCount(), 0);
+    const auto lines = Log::Drain();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(Lay(1, 100, 100)->childCount(), 10000) << "the limit itself still lays";
 }
 
 }  // namespace

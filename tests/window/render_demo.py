@@ -79,8 +79,8 @@ class Shot:
 
 
 class Game:
-    def __init__(self, roomie, data_dir):
-        cmd = [roomie, '--console', '--scene', 'RenderDemo', '--seed', '1', '--data-dir', data_dir]
+    def __init__(self, roomie, data_dir, scene='RenderDemo', seed=1):
+        cmd = [roomie, '--console', '--scene', scene, '--seed', str(seed), '--data-dir', data_dir]
         if not os.environ.get('DISPLAY'):
             cmd = ['xvfb-run', '-a', '-s', '-screen 0 1280x1280x24'] + cmd
         env = dict(os.environ, ALSOFT_DRIVERS='null')

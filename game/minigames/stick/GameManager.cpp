@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
 #include "game/minigames/stick/StickSoundManager.h"
 #include "game/minigames/stick/WindowGameOver.h"
@@ -33,10 +34,13 @@ void GameManager::AddCoins() {
 }
 
 void GameManager::GameOver() {
+    AdsManager::Instance()->GameOverPlus();
     windowGameOver->Open(coinsCount);
     isGameOver = true;
     SaveData();
     StickSoundManager::Instance()->MakeGameOverSound();
+    // Asked again whatever the count: the advert service's own gap keeps it to one per game over.
+    AdsManager::Instance()->ShowInterstitialAd();
 }
 
 void GameManager::SaveData() {
