@@ -80,7 +80,7 @@ TEST_F(MainSceneFaultsTest, ATextureExportIntoABrokenDataFolderIsLoggedAndTheFra
     Prefs::SetInt("probe", 7);  // written in the frame whose Start hook fails
     Send(R"({"cmd": "set", "target": "Poster Export", "field": "activeSelf", "value": true})");
     Send(R"({"cmd": "step", "frames": 1})");
-    EXPECT_NE(Errors().find("Start of 'Poster Export' (SaveTexture) stopped: "), std::string::npos);
+    EXPECT_NE(Errors().find("RenderOutput"), std::string::npos) << "the export says what went wrong";
     PrefsStore reread;
     reread.open(data.string());
     EXPECT_EQ(reread.getInt("probe", 0), 7) << "the frame's preferences were committed all the same";
