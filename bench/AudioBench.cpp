@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystems.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/platform/EngineSystems.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Scene {
     std::vector<float> spectrum = std::vector<float>(kBins);
 
     explicit Scene(AudioBackendKind kind) {
-        AddAudioSystem(*world, kind);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(kind));
         SceneObject::Create("Camera")->AddComponent<AudioListener>();
         std::string error;
         auto clip = Assets::Load<AudioClip>("Sounds/music/Simple1", error);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/reflect/Reflect.h"
 
 namespace roomie {
@@ -26,6 +27,7 @@ void Ticker::Reflect(Reflector<Ticker>& r) { ROOMIE_FIELDS(r, timer); }
 void BM_Frame(benchmark::State& state) {
     TypeRegistry::Register<Ticker>();
     auto world = std::make_unique<World>();
+    AddEngineSystems(*world);
     constexpr int kObjects = 1000;     // in groups of ten under a parent
     constexpr int kBehaviours = 300;
     std::vector<SceneObject*> all;

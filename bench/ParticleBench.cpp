@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +27,7 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<World> makeWorld(bool emitters) {
     auto world = std::make_unique<World>();
+    AddEngineSystems(*world);
     world->screen().width = 1080;
     world->screen().height = 2340;
     world->AddSystem(std::make_unique<ParticleSystem>(1));

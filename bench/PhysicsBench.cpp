@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/EngineSystems.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int kRays = 1000;
 
 std::unique_ptr<World> makeHeap() {
     auto world = std::make_unique<World>();
-    AddPhysicsSystems(*world);
+    AddEngineSystems(*world, EngineSystemsConfig().WithPhysics());
     SceneObject* floor = SceneObject::Create("floor");
     floor->transform().position({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>()->size = {40, 1, 40};

@@ -10,13 +10,13 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/GlesBackend.h"
+#include "engine/render/internal/GlesBackend.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -32,7 +32,7 @@ public:
     bool Open(bool window, int msaaSamples, std::string& error) {
         RegisterAllTypes();
         world_ = std::make_unique<World>();
-        AddUiSystems(*world_);
+        AddEngineSystems(*world_, EngineSystemsConfig().WithUi().WithRender());
         render_ = world_->GetSystem<RenderSystem>();
         if (window) {
             WindowOptions o;

@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/reflect/Reflect.h"
 
 namespace roomie {
@@ -102,6 +103,7 @@ private:
 
 void loadRepeatedly(benchmark::State& state, const std::string& sceneName) {
     World world;
+    AddEngineSystems(world);
     TypeRegistry::Register<BenchLight>();
     TypeRegistry::Register<BenchLink>();
     const SceneFiles files;

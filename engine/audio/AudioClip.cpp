@@ -4,8 +4,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/audio/VorbisDecoder.h"
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/internal/VorbisDecoder.h"
+#include "engine/audio/internal/WavDecoder.h"
 #include "engine/data/Assets.h"
 
 namespace roomie {

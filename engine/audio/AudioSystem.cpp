@@ -6,7 +6,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -23,14 +22,9 @@ Vector3 blendDirection(Vector3 local, float blend) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
-    ConsoleHooks::Get().drainSounds = [this] { return log_.Drain(); };
-}
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
-AudioSystem::~AudioSystem() {
-    OnQuit();
-    ConsoleHooks::Get().drainSounds = nullptr;
-}
+AudioSystem::~AudioSystem() { OnQuit(); }
 
 AudioSystem* AudioSystem::Current() {
     World* w = World::CurrentOrNull();

@@ -1,4 +1,4 @@
-#include "engine/audio/OpenALCapture.h"
+#include "engine/audio/internal/OpenALCapture.h"
 
 #include <cstdlib>
 

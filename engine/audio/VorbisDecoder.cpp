@@ -1,4 +1,4 @@
-#include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/internal/VorbisDecoder.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/internal/WavDecoder.h"
 
 #include <cstring>
 #include <optional>

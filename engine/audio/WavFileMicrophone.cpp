@@ -1,11 +1,11 @@
-#include "engine/audio/WavFileMicrophone.h"
+#include "engine/audio/internal/WavFileMicrophone.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/internal/WavDecoder.h"
 
 namespace roomie {
 namespace {

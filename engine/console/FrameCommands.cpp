@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/console/ConsoleError.h"
-#include "engine/console/InputEventJson.h"
+#include "engine/input/InputEventJson.h"
 #include "engine/console/TargetResolver.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 
 namespace roomie {
 namespace {
@@ -138,8 +138,8 @@ Json FrameCommands::key(const ConsoleArgs& a) {
 
 Vector2 FrameCommands::pointOf(const ConsoleTarget& target) const {
     if (!target.object) throw ConsoleError(ConsoleError::kTarget, "'" + target.label + "' has no place on the screen");
-    if (const auto& ui = ConsoleHooks::Get().screenPointOf)
-        if (auto p = ui(*target.object)) return *p;
+    if (engine_.world().GetSystem<UISystem>())
+        if (auto p = UISystem::ScreenPointOf(*target.object)) return *p;
     const Camera* camera = Camera::main();
     if (!camera) notNow("no enabled camera sees the scene");
     const Vector3 p = camera->WorldToScreenPoint(target.object->transform().position());
@@ -187,6 +187,8 @@ Json FrameCommands::load(const ConsoleArgs& a) {
     if (engine_.sceneLoadAttempts() == before) notNow("the load of '" + name + "' did not start");
     if (!engine_.lastSceneError().empty()) throw ConsoleError(ConsoleError::kArgument, engine_.lastSceneError());
     if (world.loading()) notNow("'" + name + "' is still loading after " + std::to_string(frames) + " frames");
+    // The switch woke the new scene at the end of that frame; its Start hooks run in the next.
+    advance(1);
     return frameState();
 }
 

@@ -4,13 +4,16 @@
 #include <limits>
 #include <variant>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/console/ConsoleError.h"
-#include "engine/console/StateHash.h"
 #include "engine/core/Log.h"
-#include "engine/platform/ConsoleHooks.h"
 #include "engine/platform/Engine.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/platform/StateHash.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonValue.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
 
 namespace roomie {
 namespace {
@@ -81,21 +84,21 @@ Json ServiceCommands::log(const ConsoleArgs&) {
 Json ServiceCommands::hash(const ConsoleArgs&) { return {{"hash", StateHash::Of(engine_.world(), engine_.prefs())}}; }
 
 Json ServiceCommands::sounds(const ConsoleArgs&) {
-    const auto& drain = ConsoleHooks::Get().drainSounds;
-    if (!drain) notNow("no audio in this build yet");
-    return {{"played", drain()}};
+    AudioSystem* audio = engine_.world().GetSystem<AudioSystem>();
+    if (!audio) notNow("no audio in this world");
+    return {{"played", audio->log().Drain()}};
 }
 
 Json ServiceCommands::ads(const ConsoleArgs& a) {
-    const auto& network = ConsoleHooks::Get().ads;
-    if (!network) notNow(engine_.config().ads == "off" ? "the advert network is off" : "no advert network in this build yet");
+    SimulatedAdNetwork* network = engine_.world().GetSystem<SimulatedAdNetwork>();
+    if (!network) notNow(engine_.config().ads == "off" ? "the advert network is off" : "no advert network in this world");
     if (a.Has("action")) {
         const std::string action = a.String("action");
         if (action != "finish" && action != "close" && action != "fail") badArgument("'action' is one of finish, close, fail");
         if (action == "fail") a.String("unit");
     }
     std::string error;
-    Json state = network(a.json(), error);
+    Json state = network->ConsoleCommand(a.json(), error);
     if (!error.empty()) badArgument(error);
     if (!state.is_object()) notNow("the advert network gave no state");
     return state;
@@ -103,10 +106,11 @@ Json ServiceCommands::ads(const ConsoleArgs& a) {
 
 Json ServiceCommands::screenshot(const ConsoleArgs& a) {
     const std::string path = a.String("path");
-    const auto& shoot = ConsoleHooks::Get().screenshot;
-    if (!shoot) notNow(engine_.platform() ? "no renderer in this build yet" : "headless: nothing is rendered");
+    const RenderSystem* render = engine_.world().GetSystem<RenderSystem>();
+    RenderBackend* backend = render ? render->backend() : nullptr;
+    if (!backend) notNow(engine_.platform() ? "no renderer in this window" : "headless: nothing is rendered");
     std::string error;
-    if (!shoot(path, error)) notNow(error.empty() ? "the screenshot could not be written" : error);
+    if (!backend->Screenshot(path, error)) notNow(error.empty() ? "the screenshot could not be written" : error);
     return {{"path", path}};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Console commands about the game's services: prefs, log, hash, and those that need a part that
-// may be absent (sounds, ads, screenshot), which go through ConsoleHooks.
+// may be absent (sounds, ads, screenshot), each asked of its system when the world has one.
 #include "engine/console/ConsoleArgs.h"
 
 namespace roomie {

@@ -5,7 +5,9 @@
 #include "engine/console/ConsoleError.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
-#include "engine/platform/ConsoleHooks.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -52,10 +54,13 @@ ConsoleTarget TargetResolver::byType(const std::string& spec, const std::string&
     const std::string name = spec.substr(0, hash);
     const int wanted = hash == std::string::npos ? 0 : parseIndex(spec.substr(hash + 1), label);
     if (hash == std::string::npos) {
-        const auto& virtuals = ConsoleHooks::Get().virtualTargets;
-        if (auto it = virtuals.find(name); it != virtuals.end() && it->second) {
+        // Engine services that are not objects, each through its own public interface.
+        std::optional<ValueNode> service;
+        if (name == "Physics" && World::Current().GetSystem<PhysicsWorld>()) service = Physics::ConsoleNode();
+        if (name == "Application") service = Application::ConsoleNode();
+        if (service) {
             ConsoleTarget t;
-            t.node = it->second();
+            t.node = *service;
             t.label = label;
             return t;
         }

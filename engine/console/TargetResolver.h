@@ -2,7 +2,7 @@
 // Console targets:
 //   @Type, @Type#k     the first (k-th, from 0) behaviour of that type among the loaded objects,
 //                      inactive ones included, in hierarchy order; @Transform counts objects
-//   @Name              a virtual target from ConsoleHooks::virtualTargets (e.g. @Physics)
+//   @Physics, @Application  the engine services of those names
 //   path/to/Obj[k]     an object by its path (ObjectPath)
 //   path:Type          a behaviour (or the Transform) of that object
 // Anything else throws a ConsoleError of kind "target".

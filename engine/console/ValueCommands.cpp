@@ -1,6 +1,7 @@
 #include "engine/console/ValueCommands.h"
 
 #include "engine/console/ConsoleError.h"
+#include "engine/core/BehaviourFault.h"
 #include "engine/console/FieldPath.h"
 #include "engine/console/SceneListing.h"
 #include "engine/console/TargetResolver.h"
@@ -66,7 +67,7 @@ std::pair<Behaviour*, const MethodInfo*> ValueCommands::methodOf(const ConsoleTa
             if (!t.object->behaviour(i)->destroyed()) candidates.push_back(t.object->behaviour(i));
     const MethodInfo* otherArity = nullptr;
     for (Behaviour* b : candidates) {
-        const TypeInfo* type = b->typeInfo();
+        const TypeInfo* type = TypeRegistry::FindFor(*b);
         if (!type) continue;
         if (const MethodInfo* m = type->FindMethod(name, argc)) return {b, m};
         if (!otherArity) otherArity = type->FindMethod(name);
@@ -89,8 +90,10 @@ Json ValueCommands::call(const ConsoleArgs& a) {
         result = m->invoke(self, list, WorldRefResolver());
     } catch (const ReflectError& e) {
         throw ConsoleError(ConsoleError::kArgument, method + ": " + e.what());
-    } catch (const std::exception& e) {
-        throw ConsoleError(ConsoleError::kState, method + " failed: " + e.what());
+    } catch (const std::exception&) {
+        // Worded as the frame's fault reports are, naming the field of an empty reference.
+        throw ConsoleError(ConsoleError::kState,
+                           BehaviourFault::Describe(target.behaviour, method, std::current_exception()));
     }
     if (result.is_null()) return Json::object();
     return {{"value", result}};

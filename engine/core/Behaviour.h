@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/Handle.h"
 
 namespace roomie {
@@ -17,7 +18,6 @@ class Task;
 class Collider;
 class Collider2D;
 struct Collision;
-struct TypeInfo;
 
 // Identifies one running timed sequence; stopping a finished one does nothing.
 struct Coroutine {
@@ -38,8 +38,6 @@ public:
     void enabled(bool on);
     bool isActiveAndEnabled() const { return on_; }
     bool destroyed() const { return destroyed_; }
-    // Registered type of this behaviour, or null for an unregistered one.
-    const TypeInfo* typeInfo() const;
     // True when this is a T or derives from one. Looks up the behaviour's own class (its type tag)
     // among those already answered for T: pointer compares, with a dynamic_cast only the first
     // time a class is asked about.
@@ -49,7 +47,8 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // Timed sequences owned by this behaviour; they end when it is disabled or destroyed.
+    // Timed sequences owned by this behaviour; they end when it is disabled or destroyed. Defined in
+    // engine/flow/BehaviourFlow.cpp with the scheduler that runs them.
     Coroutine StartCoroutine(Task task);
     void StopCoroutine(Coroutine c);
     void StopAllCoroutines();
@@ -87,6 +86,8 @@ private:
     friend class SceneObject;
     friend class World;
     friend class BehaviourHooks;
+    friend class BehaviourFault;
+    friend class TemplateCopy;
     void refreshOn();
 
     SceneObject* owner_ = nullptr;
@@ -112,20 +113,33 @@ bool Behaviour::Is() const {
     return is;
 }
 
-// The engine's systems call behaviour hooks through here.
+// The engine's systems call behaviour hooks through here; a hook that throws is reported and the
+// system goes on with the next one.
 class BehaviourHooks {
 public:
-    static void PointerEnter(Behaviour& b) { b.OnPointerEnter(); }
-    static void PointerDown(Behaviour& b) { b.OnPointerDown(); }
-    static void PointerDrag(Behaviour& b) { b.OnPointerDrag(); }
-    static void PointerExit(Behaviour& b) { b.OnPointerExit(); }
-    static void PointerUp(Behaviour& b) { b.OnPointerUp(); }
-    static void PointerUpAsButton(Behaviour& b) { b.OnPointerUpAsButton(); }
-    static void CollisionEnter(Behaviour& b, const Collision& c) { b.OnCollisionEnter(c); }
-    static void TriggerEnter(Behaviour& b, Collider& c) { b.OnTriggerEnter(c); }
-    static void TriggerExit(Behaviour& b, Collider& c) { b.OnTriggerExit(c); }
-    static void TriggerEnter2D(Behaviour& b, Collider2D& c) { b.OnTriggerEnter2D(c); }
-    static void TriggerExit2D(Behaviour& b, Collider2D& c) { b.OnTriggerExit2D(c); }
+    static void PointerEnter(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerEnter", [&b] { b.OnPointerEnter(); }); }
+    static void PointerDown(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerDown", [&b] { b.OnPointerDown(); }); }
+    static void PointerDrag(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerDrag", [&b] { b.OnPointerDrag(); }); }
+    static void PointerExit(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerExit", [&b] { b.OnPointerExit(); }); }
+    static void PointerUp(Behaviour& b) { BehaviourFault::Guard(&b, "OnPointerUp", [&b] { b.OnPointerUp(); }); }
+    static void PointerUpAsButton(Behaviour& b) {
+        BehaviourFault::Guard(&b, "OnPointerUpAsButton", [&b] { b.OnPointerUpAsButton(); });
+    }
+    static void CollisionEnter(Behaviour& b, const Collision& c) {
+        BehaviourFault::Guard(&b, "OnCollisionEnter", [&] { b.OnCollisionEnter(c); });
+    }
+    static void TriggerEnter(Behaviour& b, Collider& c) {
+        BehaviourFault::Guard(&b, "OnTriggerEnter", [&] { b.OnTriggerEnter(c); });
+    }
+    static void TriggerExit(Behaviour& b, Collider& c) {
+        BehaviourFault::Guard(&b, "OnTriggerExit", [&] { b.OnTriggerExit(c); });
+    }
+    static void TriggerEnter2D(Behaviour& b, Collider2D& c) {
+        BehaviourFault::Guard(&b, "OnTriggerEnter2D", [&] { b.OnTriggerEnter2D(c); });
+    }
+    static void TriggerExit2D(Behaviour& b, Collider2D& c) {
+        BehaviourFault::Guard(&b, "OnTriggerExit2D", [&] { b.OnTriggerExit2D(c); });
+    }
 };
 
 }  // namespace roomie

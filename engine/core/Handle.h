@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/NullReferenceError.h"
+
 namespace roomie {
 
 class Handled;
@@ -38,7 +40,8 @@ private:
     HandleId id_;
 };
 
-// A typed weak reference. Reads as null once the target is destroyed.
+// A typed weak reference. Reads as null once the target is destroyed. get() may give null; -> and *
+// throw NullReferenceError on an empty reference, so a missing object ends the action that needed it.
 template <class T>
 class Ref {
 public:
@@ -49,8 +52,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return static_cast<T*>(HandleTable::Resolve(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
@@ -58,6 +61,12 @@ public:
     HandleId id() const { return id_; }
 
 private:
+    T* checked() const {
+        T* t = get();
+        if (!t) throw NullReferenceError(this);
+        return t;
+    }
+
     HandleId id_;
 };
 

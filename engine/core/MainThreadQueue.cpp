@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/BehaviourFault.h"
+
 namespace roomie {
 namespace {
 
@@ -26,7 +28,7 @@ void MainThreadQueue::RunPending() {
         batch.swap(gPending);
     }
     // Outside the lock: the work may post more.
-    for (auto& work : batch) work();
+    for (auto& work : batch) BehaviourFault::Guard(nullptr, "work handed over from another thread", work);
 }
 
 void MainThreadQueue::Clear() {

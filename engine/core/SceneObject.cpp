@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "engine/core/World.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
 
@@ -42,6 +41,25 @@ bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
     for (const SceneObject* p = parent_; p; p = p->parent_)
         if (p == ancestor) return true;
     return false;
+}
+
+bool SceneObject::HierarchyBefore(const SceneObject& a, const SceneObject& b) {
+    auto depth = [](const SceneObject* o) {
+        int d = 0;
+        for (; o->parent_; o = o->parent_) ++d;
+        return d;
+    };
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    int dx = depth(x), dy = depth(y);
+    for (; dx > dy; --dx) x = x->parent_;
+    for (; dy > dx; --dy) y = y->parent_;
+    if (x == y) return x == &a && &a != &b;  // one holds the other: the holder comes first
+    while (x->parent_ != y->parent_) {
+        x = x->parent_;
+        y = y->parent_;
+    }
+    return x->siblingIndex() < y->siblingIndex();
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
@@ -90,11 +108,6 @@ Behaviour* SceneObject::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
     behaviours_.push_back(std::move(behaviour));
     if (activeInHierarchy_) raw->refreshOn();
     return handle.get();  // null if its creation step destroyed it
-}
-
-Behaviour* SceneObject::AddBehaviour(const TypeInfo& type) {
-    if (!type.create) return nullptr;
-    return AddBehaviour(type.create());
 }
 
 void SceneObject::collect(std::vector<SceneObject*>& out, bool includeInactive) const {

@@ -14,7 +14,6 @@ namespace roomie {
 
 class Behaviour;
 class World;
-struct TypeInfo;
 
 class SceneObject : public Handled {
 public:
@@ -40,10 +39,12 @@ public:
     int siblingIndex() const;
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
     bool IsDescendantOf(const SceneObject* ancestor) const;
+    // Whether `a` comes before `b` in hierarchy order (each object before its children, siblings in
+    // order). Allocates nothing.
+    static bool HierarchyBefore(const SceneObject& a, const SceneObject& b);
 
     // Adds a behaviour; on an active object its creation step (and OnEnable) runs at once.
     Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);
-    Behaviour* AddBehaviour(const TypeInfo& type);
     template <class T>
     T* AddComponent() { return static_cast<T*>(AddBehaviour(std::make_unique<T>())); }
 
@@ -73,6 +74,7 @@ public:
 private:
     friend class World;
     friend class Behaviour;
+    friend class TemplateCopy;
     SceneObject(World& world, std::string name);
     void propagateActive();
     void collect(std::vector<SceneObject*>& out, bool includeInactive) const;

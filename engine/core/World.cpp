@@ -4,13 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/anim/AnimationSystem.h"
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/flow/FlowSystem.h"
-#include "engine/flow/TweenSystem.h"
-#include "engine/input/InputSystem.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
 namespace {
@@ -28,11 +24,7 @@ World::World() {
     MainThreadQueue::Clear();  // nothing posted for an earlier world runs in this one
     templates_.reset(new SceneObject(*this, "#templates"));
     templates_->activeSelf_ = false;
-    // Input comes first in a frame; timed sequences and delayed calls run first after Update.
-    AddSystem(std::make_unique<InputSystem>());
-    AddSystem(std::make_unique<FlowSystem>());
-    AddSystem(std::make_unique<TweenSystem>());
-    AddSystem(std::make_unique<AnimationSystem>());
+    // No systems of its own: the engine's start-up adds them in frame order (EngineSystems.cpp).
 }
 
 World::~World() {
@@ -74,11 +66,13 @@ void World::Frame(float unscaledSeconds) {
     runStarts();
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_) b->Update();
+        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_)
+            BehaviourFault::Guard(b, "Update", [b] { b->Update(); });
     for (auto& s : systems_) s->OnAfterUpdate();
     const std::size_t lateCount = behaviours_.size();
     for (std::size_t i = 0; i < lateCount; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_) b->LateUpdate();
+        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_)
+            BehaviourFault::Guard(b, "LateUpdate", [b] { b->LateUpdate(); });
     for (auto& s : systems_) s->OnAfterLateUpdate();
     for (auto& s : systems_) s->OnRender();
     endOfFrame();
@@ -94,7 +88,8 @@ void World::runFixedSteps() {
         time_.inFixedStep = true;
         const std::size_t count = behaviours_.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_) b->FixedUpdate();
+            if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_)
+                BehaviourFault::Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); });
         for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
@@ -103,10 +98,11 @@ void World::runFixedSteps() {
 
 void World::runStarts() {
     for (int pass = 0; pass < kMaxStartPasses && !pendingStart_.empty(); ++pass) {
-        std::vector<Ref<Behaviour>> batch;
-        batch.swap(pendingStart_);
+        // Two buffers kept between frames: a frame with nothing to start allocates nothing.
+        startBatch_.clear();
+        startBatch_.swap(pendingStart_);
         bool startedAny = false;
-        for (auto& ref : batch) {
+        for (auto& ref : startBatch_) {
             Behaviour* b = ref.get();
             if (!b || b->destroyed_ || b->started_) continue;
             if (!b->on_) {
@@ -115,7 +111,7 @@ void World::runStarts() {
             }
             b->started_ = true;
             startedAny = true;
-            b->Start();
+            BehaviourFault::Guard(b, "Start", [b] { b->Start(); });
         }
         if (!startedAny) break;
     }
@@ -235,11 +231,13 @@ void World::DontDestroyOnLoad(SceneObject* object) {
 
 void World::processDestroys() {
     if (pendingDestroys_.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (const auto& p : pendingDestroys_) (p.dueTime <= time_.time + 1e-9 ? due : later).push_back(p);
-    pendingDestroys_ = std::move(later);
-    for (const auto& p : due) {
+    dueDestroys_.clear();
+    std::erase_if(pendingDestroys_, [this](const PendingDestroy& p) {
+        if (p.dueTime > time_.time + 1e-9) return false;
+        dueDestroys_.push_back(p);
+        return true;
+    });
+    for (const auto& p : dueDestroys_) {
         Handled* h = HandleTable::Resolve(p.target);
         if (!h) continue;
         if (p.isObject)
@@ -264,10 +262,10 @@ void World::teardown(SceneObject& object) {
         if (beh.on_) {
             beh.on_ = false;
             NotifyDisabled(beh);
-            beh.OnDisable();
+            BehaviourFault::Guard(&beh, "OnDisable", [&beh] { beh.OnDisable(); });
         }
         beh.destroyed_ = true;
-        if (beh.awoken_) beh.OnDestroy();
+        if (beh.awoken_) BehaviourFault::Guard(&beh, "OnDestroy", [&beh] { beh.OnDestroy(); });
         for (auto& s : systems_) s->OnBehaviourDestroyed(beh);
         if (beh.listIndex_ >= 0) {
             behaviours_[beh.listIndex_] = nullptr;
@@ -294,11 +292,11 @@ void World::destroyNow(Behaviour& b) {
     if (b.on_) {
         b.on_ = false;
         NotifyDisabled(b);
-        b.OnDisable();
+        BehaviourFault::Guard(&b, "OnDisable", [&b] { b.OnDisable(); });
     }
     if (!handle) return;
     b.destroyed_ = true;
-    if (b.awoken_) b.OnDestroy();
+    if (b.awoken_) BehaviourFault::Guard(&b, "OnDestroy", [&b] { b.OnDestroy(); });
     for (auto& s : systems_) s->OnBehaviourDestroyed(b);
     if (b.listIndex_ >= 0) {
         behaviours_[b.listIndex_] = nullptr;
@@ -306,85 +304,6 @@ void World::destroyNow(Behaviour& b) {
     }
     auto& list = b.owner_->behaviours_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &b; }), list.end());
-}
-
-// ---- copies ----------------------------------------------------------------------------------
-
-SceneObject* World::cloneTree(const SceneObject& src, SceneObject& parent,
-                              std::unordered_map<const Handled*, Handled*>& map) {
-    std::unique_ptr<SceneObject> copy(new SceneObject(*this, src.name_));
-    SceneObject* c = copy.get();
-    c->tag_ = src.tag_;
-    c->activeSelf_ = src.activeSelf_;
-    c->transform_->localPosition(src.transform_->localPosition());
-    c->transform_->localRotation(src.transform_->localRotation());
-    c->transform_->localScale(src.transform_->localScale());
-    attach(std::move(copy), &parent);
-    map[&src] = c;
-    map[src.transform_.get()] = c->transform_.get();
-    for (const auto& b : src.behaviours_) {
-        if (b->destroyed_) continue;
-        const TypeInfo* type = TypeRegistry::Find(typeid(*b));
-        if (!type || !type->create) {
-            Log::Warning("copy of '" + src.path() + "' leaves out a behaviour of an unregistered type");
-            continue;
-        }
-        std::unique_ptr<Behaviour> nb = type->create();
-        for (const FieldInfo& f : type->fields) f.copy(nb.get(), b.get());
-        nb->enabled_ = b->enabled_;
-        map[b.get()] = nb.get();
-        c->AddBehaviour(std::move(nb));
-    }
-    for (const auto& child : src.children_) cloneTree(*child, *c, map);
-    return c;
-}
-
-SceneObject* World::instantiate(SceneObject* original, Transform* parent, bool setWorldPose, Vector3 position,
-                                Quaternion rotation) {
-    if (!original) return nullptr;
-    World& w = original->world();
-    // Build under an inactive holder so no hook runs before every reference is remapped.
-    std::unique_ptr<SceneObject> holder(new SceneObject(w, "#copy"));
-    holder->activeSelf_ = false;
-    std::unordered_map<const Handled*, Handled*> map;
-    SceneObject* copy = w.cloneTree(*original, *holder, map);
-    const RemapFn remap = [&](Handled* h) -> Handled* {
-        auto it = map.find(h);
-        return it == map.end() ? h : it->second;
-    };
-    for (SceneObject* o : [&] {
-             std::vector<SceneObject*> all;
-             copy->collect(all, true);
-             return all;
-         }())
-        for (auto& b : o->behaviours_)
-            if (const TypeInfo* type = TypeRegistry::Find(typeid(*b)))
-                for (const FieldInfo& f : type->fields) f.remap(b.get(), remap);
-    std::unique_ptr<SceneObject> owned = w.detach(*copy);
-    SceneObject* parentObj = parent ? &parent->object() : nullptr;
-    if (!parentObj) {
-        // At the root the copy keeps the original's world pose.
-        owned->transform_->localPosition(original->transform_->position());
-        owned->transform_->localRotation(original->transform_->rotation());
-        owned->transform_->localScale(original->transform_->lossyScale());
-    }
-    if (setWorldPose) {
-        w.attach(std::move(owned), parentObj);
-        copy->transform_->position(position);
-        copy->transform_->rotation(rotation);
-        return Ref<SceneObject>(copy).get();
-    }
-    const Ref<SceneObject> handle(copy);
-    w.attach(std::move(owned), parentObj);
-    return handle.get();
-}
-
-SceneObject* World::Instantiate(SceneObject* original, Transform* parent) {
-    return instantiate(original, parent, false, {}, {});
-}
-
-SceneObject* World::Instantiate(SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return instantiate(original, parent, true, position, rotation);
 }
 
 // ---- scenes ----------------------------------------------------------------------------------

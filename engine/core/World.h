@@ -30,7 +30,8 @@ public:
     static World& Current();
     static World* CurrentOrNull();
 
-    // Systems, called in the order added.
+    // Systems, called in the order added within each phase of the frame. The world adds none itself:
+    // AddEngineSystems (engine/platform/EngineSystems.h) adds them in frame order.
     template <class T>
     T* AddSystem(std::unique_ptr<T> system);
     template <class T>
@@ -55,7 +56,8 @@ public:
     static void DestroyImmediate(Behaviour* behaviour);
     static void DontDestroyOnLoad(SceneObject* object);
     // Deep copy of the subtree, references inside it remapped to the copy. Under `parent` the copy
-    // keeps the original's local pose; at the root, its world pose.
+    // keeps the original's local pose; at the root, its world pose. Defined with the copying itself in
+    // engine/data/TemplateCopy.cpp, since a copy needs every behaviour's reflected fields.
     static SceneObject* Instantiate(SceneObject* original, Transform* parent = nullptr);
     static SceneObject* Instantiate(SceneObject* original, Vector3 position, Quaternion rotation,
                                     Transform* parent = nullptr);
@@ -92,7 +94,7 @@ private:
     struct PendingDestroy {
         HandleId target;
         bool isObject;
-        double dueTime;  // unscaled? no: scaled time, like the game's other delays
+        double dueTime;  // scaled time, like the game's other delays
     };
 
     void runFixedSteps();
@@ -107,10 +109,6 @@ private:
     void teardown(SceneObject& object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     void attach(std::unique_ptr<SceneObject> object, SceneObject* parent);
-    SceneObject* cloneTree(const SceneObject& src, SceneObject& parent,
-                           std::unordered_map<const Handled*, Handled*>& map);
-    static SceneObject* instantiate(SceneObject* original, Transform* parent, bool setWorldPose,
-                                    Vector3 position, Quaternion rotation);
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
@@ -118,7 +116,9 @@ private:
     std::unique_ptr<SceneObject> templates_;
     std::vector<Behaviour*> behaviours_;   // awoken behaviours; null where one was destroyed
     std::vector<Ref<Behaviour>> pendingStart_;  // woken, not yet started
+    std::vector<Ref<Behaviour>> startBatch_;    // the pass being started; kept to reuse its memory
     std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<PendingDestroy> dueDestroys_;   // this frame's share of pendingDestroys_
     bool compactNeeded_ = false;
     TimeState time_;
     ScreenState screen_;
@@ -134,6 +134,8 @@ private:
 
     friend class SceneObject;
     friend class Behaviour;
+    friend class BehaviourFault;
+    friend class TemplateCopy;
 };
 
 template <class T>

@@ -91,6 +91,7 @@ void SceneBuilder::Build(const std::filesystem::path& file, const std::string& d
     openFiles_.push_back({canonicalKey(file), displayName});
     buildFile(file, displayName, "");
     assignFields();
+    checkRequiredReferences();
 }
 
 std::vector<SceneObject*> SceneBuilder::Commit() {
@@ -335,7 +336,8 @@ void SceneBuilder::buildBehaviour(const Json& j, SceneObject& o, const Place& pl
     if (!type->isBehaviour) fail(file, where(), slot + ": '" + name + "' is not a behaviour type");
     if (!type->create) fail(file, where(), slot + ": '" + name + "' cannot be added (abstract, or no default constructor)");
 
-    Behaviour* b = o.AddBehaviour(*type);
+    Behaviour* b = o.AddBehaviour(type->create());
+    built_.push_back({b, type, &file});
     auto queue = [&](const std::string& key, const Json& value) {
         const FieldInfo& f = findField(*type, key, file, o);
         pending_.push_back({b, type, &f, &value, place.scope, &file});
@@ -397,7 +399,7 @@ void SceneBuilder::overrideBehaviour(const std::string& key, const Json& fields,
     if (!b) fail(file, displayPath(root), label + ": '" + displayPath(*target) + "' has no " + typeName);
     if (!fields.is_object()) fail(file, displayPath(root), label + ": expected an object of fields, got " + shown(fields));
 
-    const TypeInfo& type = *b->typeInfo();
+    const TypeInfo& type = *TypeRegistry::FindFor(*b);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         if (it.key() == "enabled") {
             if (!it->is_boolean())
@@ -429,6 +431,16 @@ void SceneBuilder::assignFields() {
         }
         fail(*p.file, displayPath(p.target->object()), p.type->name + "." + p.field->name + ": " + tidy(problem));
     }
+}
+
+void SceneBuilder::checkRequiredReferences() const {
+    for (const BuiltBehaviour& built : built_)
+        for (const FieldInfo& f : built.type->fields) {
+            if (!f.required) continue;
+            if (const auto suffix = f.firstEmpty(built.behaviour))
+                fail(*built.file, displayPath(built.behaviour->object()),
+                     built.type->name + "." + f.name + *suffix + ": a reference is required here, got none");
+        }
 }
 
 }  // namespace roomie

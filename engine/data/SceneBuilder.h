@@ -50,6 +50,12 @@ private:
         const SceneRefResolver* scope;
         const std::string* file;
     };
+    // A behaviour built by this load, for the check of its required references.
+    struct BuiltBehaviour {
+        Behaviour* behaviour;
+        const TypeInfo* type;
+        const std::string* file;
+    };
     struct OpenFile {
         std::string key;   // canonical path
         std::string name;  // as errors show it
@@ -76,6 +82,7 @@ private:
                                const SceneObject& owner) const;
     void checkTemplateName(const SceneObject& root, const SceneDocument& doc) const;
     void assignFields();
+    void checkRequiredReferences() const;
     void rollback();
 
     std::string displayPath(const SceneObject& o) const;
@@ -95,6 +102,7 @@ private:
     std::vector<OpenFile> openFiles_;  // the include chain, for cycles
     std::vector<PendingField> pending_;
     std::size_t objectCount_ = 0;  // objects this load has created
+    std::vector<BuiltBehaviour> built_;
 };
 
 }  // namespace roomie

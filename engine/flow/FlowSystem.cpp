@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorldRefResolver.h"
@@ -31,13 +31,7 @@ bool FlowSystem::resume(Sequence& s) {
     s.handle.resume();
     running_ = 0;
     if (s.handle.promise().error) {
-        try {
-            std::rethrow_exception(s.handle.promise().error);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("a timed sequence failed: ") + e.what());
-        } catch (...) {
-            Log::Error("a timed sequence failed");
-        }
+        BehaviourFault::Report(s.owner.get(), "a timed sequence", s.handle.promise().error);
         return false;
     }
     return !s.stopped && !s.handle.done();
@@ -93,14 +87,21 @@ void FlowSystem::runSequences() {
 }
 
 void FlowSystem::sweep() {
-    auto dead = std::stable_partition(sequences_.begin(), sequences_.end(), [](const Sequence& s) { return !s.stopped; });
-    for (auto it = dead; it != sequences_.end(); ++it)
-        if (it->id != running_) it->handle.destroy();
-    sequences_.erase(dead, sequences_.end());
+    // Compacted in place and in order (stable_partition would borrow scratch memory every frame).
+    auto kept = sequences_.begin();
+    for (auto it = sequences_.begin(); it != sequences_.end(); ++it) {
+        if (!it->stopped) {
+            if (kept != it) *kept = *it;
+            ++kept;
+        } else if (it->id != running_) {
+            it->handle.destroy();
+        }
+    }
+    sequences_.erase(kept, sequences_.end());
 }
 
 void FlowSystem::Invoke(Behaviour& owner, const std::string& method, float delaySeconds) {
-    const TypeInfo* type = owner.typeInfo();
+    const TypeInfo* type = TypeRegistry::FindFor(owner);
     if (!type || !type->FindMethod(method, 0)) return;  // an unknown name does nothing
     const TimeState& t = World::Current().time();
     delayed_.push_back({nextId_++, Ref<Behaviour>(&owner), method, t.time + delaySeconds, t.frameCount + 1});
@@ -136,13 +137,13 @@ void FlowSystem::runDelayedCalls() {
     const WorldRefResolver resolver;
     for (const Delayed& d : due) {
         Behaviour* b = d.owner.get();
-        if (!b) continue;
-        if (const MethodInfo* m = b->typeInfo() ? b->typeInfo()->FindMethod(d.method, 0) : nullptr) {
-            try {
-                m->invoke(b, {}, resolver);
-            } catch (const std::exception& e) {
-                Log::Error("delayed call " + d.method + " failed: " + e.what());
-            }
+        const TypeInfo* type = b ? TypeRegistry::FindFor(*b) : nullptr;
+        const MethodInfo* m = type ? type->FindMethod(d.method, 0) : nullptr;
+        if (!m) continue;
+        try {
+            m->invoke(b, {}, resolver);
+        } catch (...) {
+            BehaviourFault::Report(b, "delayed call " + d.method, std::current_exception());
         }
     }
 }

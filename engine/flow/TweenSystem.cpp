@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/World.h"
 
 namespace roomie {
@@ -86,11 +86,7 @@ void TweenSystem::complete(Entry& e) {
     if (e.body.finish) e.body.finish();
     if (!e.onComplete) return;
     auto fn = std::move(e.onComplete);
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::Error(std::string("a tween's completion failed: ") + ex.what());
-    }
+    BehaviourFault::Guard(nullptr, "a tween's completion", fn);
 }
 
 void TweenSystem::step(Entry& e, double now) {
@@ -120,7 +116,8 @@ void TweenSystem::OnAfterUpdate() {
             e.dead = true;
             continue;
         }
-        step(e, now);
+        // A value callback that throws ends its tween, not the frame.
+        if (!BehaviourFault::Guard(nullptr, "a tween", [&] { step(e, now); })) e.dead = true;
     }
     std::erase_if(entries_, [](const auto& e) { return e->dead; });
 }

@@ -1,4 +1,4 @@
-#include "engine/physics/BodyState.h"
+#include "engine/physics/internal/BodyState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BulletScene.h"
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/BulletScene.h"
+#include "engine/physics/internal/ColliderShape.h"
 #include "engine/physics/RigidBody.h"
 
 namespace roomie {

@@ -1,4 +1,4 @@
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BulletMath.h"
 
 #include <LinearMath/btTransform.h>
 

@@ -1,10 +1,10 @@
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/internal/BulletScene.h"
 
 #include <algorithm>
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BulletMath.h"
 
 namespace roomie {
 namespace {

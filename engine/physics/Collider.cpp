@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Reflect.h"
 

@@ -1,12 +1,12 @@
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/ColliderShape.h"
 
 #include <algorithm>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 

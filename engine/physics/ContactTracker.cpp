@@ -1,14 +1,15 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ContactTracker.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/ColliderShape.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
 
@@ -54,9 +55,14 @@ void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impu
                               Vector3 normalOnA, float distance, float impulse) {
     bool swapped = false;
     const PairKey key = ordered(&sa.collider(), &sb.collider(), swapped);
-    auto [slot, added] = stepIndex_.try_emplace(key, stepContacts_.size());
-    if (added) stepContacts_.push_back({key, Touching{}});
-    Touching& t = stepContacts_[slot->second].second;
+    // A step sees a few dozen pairs at most: a linear look-up in a list that keeps its memory between
+    // steps beats a hash map that allocates a node per pair per step.
+    auto slot = std::find_if(stepContacts_.begin(), stepContacts_.end(), [&](const auto& c) { return c.first == key; });
+    if (slot == stepContacts_.end()) {
+        stepContacts_.push_back({key, Touching{}});
+        slot = stepContacts_.end() - 1;
+    }
+    Touching& t = slot->second;
     if (t.count == 0) {
         t.sa = swapped ? &sb : &sa;
         t.sb = swapped ? &sa : &sb;
@@ -72,7 +78,6 @@ void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impu
 void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     ++step_;
     stepContacts_.clear();
-    stepIndex_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int k = 0; k < m->getNumContacts(); ++k) {
@@ -142,8 +147,6 @@ void ContactTracker::Forget(const Collider& collider) {
     std::erase_if(triggers_, involves);
     std::erase_if(stepTriggers_, involves);
     std::erase_if(stepContacts_, [&](const auto& entry) { return involves(entry.first); });
-    stepIndex_.clear();
-    for (std::size_t i = 0; i < stepContacts_.size(); ++i) stepIndex_[stepContacts_[i].first] = i;
 }
 
 void ContactTracker::deliverCollision(const CollisionEvent& e, bool fromA) {

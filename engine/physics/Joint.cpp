@@ -1,6 +1,6 @@
 #include "engine/physics/Joint.h"
 
-#include "engine/physics/JointLink.h"
+#include "engine/physics/internal/JointLink.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Reflect.h"

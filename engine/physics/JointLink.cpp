@@ -1,12 +1,12 @@
-#include "engine/physics/JointLink.h"
+#include "engine/physics/internal/JointLink.h"
 
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"

@@ -6,17 +6,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderShape.h"
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/internal/ColliderShape.h"
+#include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/Joint.h"
-#include "engine/physics/JointLink.h"
+#include "engine/physics/internal/JointLink.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PointerEvents.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -208,7 +207,6 @@ std::optional<RaycastHit> PhysicsWorld::Impl::hitFrom(const BulletScene::RayHit&
 // ---- the system --------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
-    ConsoleHooks::Get().virtualTargets["Physics"] = &Physics::ConsoleNode;
     // Parts that woke before the system was added join now.
     if (World* w = World::CurrentOrNull())
         for (SceneObject* o : w->AllObjects(false))
@@ -221,7 +219,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {
             }
 }
 
-PhysicsWorld::~PhysicsWorld() { ConsoleHooks::Get().virtualTargets.erase("Physics"); }
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Current() {
     World* w = World::CurrentOrNull();

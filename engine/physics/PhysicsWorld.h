@@ -1,6 +1,6 @@
 #pragma once
-// The 3D physics of the running world, over Bullet. Added to the World by AddPhysicsSystems, after the
-// input system. Each frame start it decides the pointer events on colliders; each physics step it
+// The 3D physics of the running world, over Bullet. Added to the World by AddEngineSystems, after the
+// input system and the UI. Each frame start it decides the pointer events on colliders; each physics step it
 // syncs static and kinematic colliders from their transforms (scale included), steps 0.02 s, writes
 // simulated bodies back, then calls collision-begin and trigger enter/exit hooks. A time scale of 0
 // runs no step, so everything stands still.

@@ -3,8 +3,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/World.h"
-#include "engine/physics/BodyState.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/Reflect.h"
 

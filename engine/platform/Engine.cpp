@@ -5,19 +5,12 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/audio/AudioSystems.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystems.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/ConsoleHooks.h"
-#include "engine/platform/PrefsCommitSystem.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -35,7 +28,6 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), store_(std::ma
     if (!config_.dataDir.empty()) store_->open(config_.dataDir);  // a failure warns and keeps memory only
     Prefs::Install(store_.get());
     if (config_.registerTypes) config_.registerTypes();
-    ConsoleHooks::Get().virtualTargets["Application"] = &Application::ConsoleNode;
 
     world_ = std::make_unique<World>();
     world_->random().Seed(config_.seed);
@@ -56,30 +48,24 @@ Engine::~Engine() {
     Shutdown();
     world_.reset();        // objects' last hooks may still write preferences
     platform_.reset();
-    ConsoleHooks::Get().virtualTargets.erase("Application");
     Prefs::Install(nullptr);
     store_.reset();        // commits what the teardown wrote, then closes
 }
 
 void Engine::addSystems() {
-    // After the world's own (input first): the UI decides pointer capture before colliders hear
-    // the pointer, then physics, sound, and last the commit that closes every frame.
-    AddUiSystems(*world_);
-    AddPhysicsSystems(*world_);
-    world_->AddSystem(std::make_unique<ParticleSystem>(config_.seed));
-    AddAudioSystem(*world_, config_.headless ? AudioBackendKind::Silent : AudioBackendKind::OpenAL);
-    MicrophoneKind mic = MicrophoneKind::Device;
-    if (!config_.micFile.empty()) mic = MicrophoneKind::WavFile;
-    else if (config_.noMic || config_.headless) mic = MicrophoneKind::None;
-    if (!AddMicrophoneSystem(*world_, mic, config_.micFile, setupError_))
-        setupError_ = "--mic: " + setupError_;
-    if (config_.ads == "simulated") {
-        AdNetworkSettings ads;
-        std::string error;
-        if (!AdNetworkSettings::Read(ads, error)) Log::Warning("advert network settings: " + error);
-        world_->AddSystem(std::make_unique<SimulatedAdNetwork>(*world_, std::move(ads)));
-    }
-    world_->AddSystem(std::make_unique<PrefsCommitSystem>(*store_));
+    EngineSystemsConfig systems;
+    systems.ui = true;
+    systems.physics = true;
+    systems.audio = config_.headless ? AudioBackendKind::Silent : AudioBackendKind::OpenAL;
+    systems.microphone = MicrophoneKind::Device;
+    if (!config_.micFile.empty()) systems.microphone = MicrophoneKind::WavFile;
+    else if (config_.noMic || config_.headless) systems.microphone = MicrophoneKind::None;
+    systems.micFile = config_.micFile;
+    systems.render = true;
+    systems.particleSeed = config_.seed;
+    systems.simulatedAds = config_.ads == "simulated";
+    systems.prefs = store_.get();
+    if (!AddEngineSystems(*world_, systems, setupError_)) setupError_ = "--mic: " + setupError_;
 }
 
 InputSystem& Engine::input() { return *world_->GetSystem<InputSystem>(); }

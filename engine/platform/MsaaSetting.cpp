@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/GlesBackend.h"
+#include "engine/render/internal/GlesBackend.h"
 
 namespace roomie {
 namespace {

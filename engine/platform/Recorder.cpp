@@ -1,6 +1,6 @@
 #include "engine/platform/Recorder.h"
 
-#include "engine/console/InputEventJson.h"
+#include "engine/input/InputEventJson.h"
 #include "engine/core/Log.h"
 
 namespace roomie {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/console/InputEventJson.h"
+#include "engine/input/InputEventJson.h"
 #include "engine/data/JsonDepth.h"
 #include "engine/platform/EngineConfig.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/console/StateHash.h"
+#include "engine/platform/StateHash.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Engine.h"
 

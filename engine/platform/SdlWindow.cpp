@@ -11,9 +11,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MsaaSetting.h"
-#include "engine/render/GlesBackend.h"
+#include "engine/render/internal/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystems.h"
 
 namespace roomie {
 namespace {
@@ -75,9 +74,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     o.msaaSamples = options.msaaSamples;
     auto backend = GlesBackend::Create(std::move(o), error);
     if (!backend) return nullptr;
+    RenderSystem* render = world.GetSystem<RenderSystem>();
+    if (!render) {
+        error = "the world has no RenderSystem to draw into the window";
+        return nullptr;
+    }
     if (options.msaaFromSettings) w->msaa_ = std::make_unique<MsaaSetting>(*backend, options.takeInput);
-    AddUiSystems(world);
-    world.GetSystem<RenderSystem>()->SetBackend(std::move(backend));
+    render->SetBackend(std::move(backend));
     // A player's window opens links; a console-driven one only logs them, as headless runs do.
     if (options.takeInput)
         Application::SetURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });

@@ -33,9 +33,8 @@ struct WindowOptions {
 
 class SdlWindow : public Platform {
 public:
-    // Opens the window and its GL context and gives `world` a renderer drawing into it (adding a
-    // RenderSystem, and a UISystem, when the world has none). Null and a reason when there is no
-    // display or no OpenGL ES 3. Destroy the world's renderer (World::NotifyQuit) before this.
+    // Opens the window and its GL context and gives the world's RenderSystem a backend drawing into
+    // it. Null and a reason when there is no display, no OpenGL ES 3, or the world has no renderer. Destroy the world's renderer (World::NotifyQuit) before this.
     static std::unique_ptr<SdlWindow> Open(World& world, const WindowOptions& options, std::string& error);
     ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;

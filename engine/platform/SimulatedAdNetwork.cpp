@@ -5,7 +5,6 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -25,14 +24,15 @@ SimulatedAdNetwork::SimulatedAdNetwork(World& world, AdNetworkSettings settings)
     : world_(world), settings_(std::move(settings)) {
     worker_ = std::thread([this] { workerLoop(); });
     AdNetwork::Install(this);
-    ConsoleHooks::Get().ads = [this](const Json& request, std::string& error) -> Json {
-        const std::string action = request.value("action", "");
-        if (action == "finish") FinishShowing();
-        else if (action == "close") CloseShowing();
-        else if (action == "fail" && !FailNextLoad(request.value("unit", "")))
-            error = "'unit' is interstitial, rewarded, banner or a unit identifier in use";
-        return State();
-    };
+}
+
+Json SimulatedAdNetwork::ConsoleCommand(const Json& request, std::string& error) {
+    const std::string action = request.value("action", "");
+    if (action == "finish") FinishShowing();
+    else if (action == "close") CloseShowing();
+    else if (action == "fail" && !FailNextLoad(request.value("unit", "")))
+        error = "'unit' is interstitial, rewarded, banner or a unit identifier in use";
+    return State();
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { stop(); }
@@ -49,7 +49,6 @@ void SimulatedAdNetwork::stop() {
     wake_.notify_all();
     if (worker_.joinable()) worker_.join();
     if (AdNetwork::backend() == this) AdNetwork::Install(nullptr);
-    ConsoleHooks::Get().ads = nullptr;
 }
 
 double SimulatedAdNetwork::now() const { return world_.time().unscaledTime; }

@@ -52,6 +52,9 @@ public:
     // {initialized, interstitial, rewarded, banner}: each {loaded, showing, shown}, the banner with
     // visible and height too. The newest unit of each kind speaks for it.
     Json State() const;
+    // The console's `ads`: an optional action {"action": finish | close | fail, "unit"}, then the
+    // state. `error` says what was wrong with the action.
+    Json ConsoleCommand(const Json& request, std::string& error);
 
     const AdNetworkSettings& settings() const { return settings_; }
 

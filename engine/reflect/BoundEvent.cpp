@@ -1,5 +1,6 @@
 #include "engine/reflect/BoundEvent.h"
 
+#include "engine/core/BehaviourFault.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/JsonValue.h"
@@ -29,7 +30,7 @@ void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
         bool called = false;
         for (int i = 0; i < o->behaviourCount() && !called; ++i) {
             Behaviour* b = o->behaviour(i);
-            const TypeInfo* type = b->typeInfo();
+            const TypeInfo* type = TypeRegistry::FindFor(*b);
             if (!type || b->destroyed()) continue;
             if (!answersTo(*type, call.type, b)) continue;
             const MethodInfo* m = type->FindMethod(call.method, static_cast<int>(args.size()));
@@ -40,15 +41,15 @@ void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
             if (!m) continue;
             try {
                 m->invoke(b, args, resolver);
-            } catch (const ReflectError& e) {
-                Log::Error("bound call " + call.method + " on '" + o->path() + "': " + e.what());
+            } catch (...) {
+                BehaviourFault::Report(b, "bound call " + call.method, std::current_exception());
             }
             called = true;
         }
         if (!called) Log::Warning("bound call " + call.method + " found no method on '" + o->path() + "'");
     }
     const auto listeners = listeners_;
-    for (const auto& l : listeners) l();
+    for (const auto& l : listeners) BehaviourFault::Guard(nullptr, "an event listener", l);
 }
 
 Json FieldCodec<BoundEvent>::ToJson(const BoundEvent& v) {
@@ -86,7 +87,7 @@ void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefRes
         const MethodInfo* method = nullptr;
         const MethodInfo* named = nullptr;
         for (int b = 0; b < o->behaviourCount() && !method; ++b) {
-            const TypeInfo* type = o->behaviour(b)->typeInfo();
+            const TypeInfo* type = TypeRegistry::FindFor(*o->behaviour(b));
             if (!type) continue;
             if (!answersTo(*type, call.type, o->behaviour(b))) continue;
             method = type->FindMethod(call.method, argc);

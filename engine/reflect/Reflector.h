@@ -86,6 +86,28 @@ Json call(T* self, F fn, const std::vector<Json>& args, const RefResolver& r, st
     }
 }
 
+template <class M>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {};
+template <class M>
+struct IsRefList : std::false_type {};
+template <class U>
+struct IsRefList<std::vector<Ref<U>>> : std::true_type {};
+
+// Calls fn(reference, suffix) for each reference a field holds ("" for the field itself, ".2" for
+// an item of a list) until fn returns true; true when it did.
+template <class M, class F>
+bool visitRefs(const M& v, F&& fn) {
+    if constexpr (IsRef<M>::value) {
+        return fn(v, std::string());
+    } else if constexpr (IsRefList<M>::value) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (fn(v[i], "." + std::to_string(i))) return true;
+    }
+    return false;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -107,12 +129,38 @@ public:
         };
         f.remap = [member](void* self, const RemapFn& fn) { FieldCodec<M>::Remap(detail::selfAs<T>(self)->*member, fn); };
         f.node = [member](void* self) { return FieldCodec<M>::Node(detail::selfAs<T>(self)->*member); };
+        if constexpr (detail::IsRef<M>::value || detail::IsRefList<M>::value) {
+            f.locate = [member](const void* self, const void* address) -> std::optional<std::string> {
+                std::optional<std::string> found;
+                detail::visitRefs(detail::selfAs<T>(self)->*member, [&](const auto& ref, const std::string& suffix) {
+                    if (static_cast<const void*>(&ref) == address) found = suffix;
+                    return found.has_value();
+                });
+                return found;
+            };
+            f.firstEmpty = [member](const void* self) -> std::optional<std::string> {
+                std::optional<std::string> found;
+                detail::visitRefs(detail::selfAs<T>(self)->*member, [&](const auto& ref, const std::string& suffix) {
+                    if (!ref) found = suffix;
+                    return found.has_value();
+                });
+                return found;
+            };
+        }
         for (auto& existing : info_.fields)
             if (existing.name == f.name) {
                 existing = std::move(f);
                 return *this;
             }
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Reference fields (or lists of them) that scene data must fill: the loader names an empty one
+    // as an error. Call after the fields are registered.
+    template <class... N>
+    Reflector& required(N... names) {
+        (markRequired(names), ...);
         return *this;
     }
 
@@ -152,6 +200,15 @@ public:
     }
 
 private:
+    void markRequired(const char* name) {
+        for (auto& f : info_.fields)
+            if (f.name == name && f.firstEmpty) {
+                f.required = true;
+                return;
+            }
+        throw std::logic_error(std::string("required: '") + name + "' is not a reference field of " + info_.name);
+    }
+
     template <class R, class F, class... A>
     Reflector& addMethod(const char* name, F fn) {
         MethodInfo m;

@@ -95,7 +95,7 @@ std::optional<ValueNode> behaviourField(Behaviour& b, const std::string& seg) {
         return readWrite<bool>([ref] { return ref ? ref->enabled() : false; }, [ref](bool v) {
             if (ref) ref->enabled(v);
         });
-    const TypeInfo* type = b.typeInfo();
+    const TypeInfo* type = TypeRegistry::FindFor(b);
     if (!type) return std::nullopt;
     if (const FieldInfo* f = type->FindField(seg)) return f->node(&b);
     if (const PropertyInfo* p = type->FindProperty(seg)) {

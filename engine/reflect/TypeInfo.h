@@ -50,6 +50,11 @@ struct FieldInfo {
     std::function<void(void* dst, const void* src)> copy;
     std::function<void(void* self, const RemapFn&)> remap;
     std::function<ValueNode(void* self)> node;
+    // Reference fields only: the suffix ("" or ".2") of the reference at `address`, if it is one
+    // of this field's; and the suffix of the first empty reference the field holds.
+    std::function<std::optional<std::string>(const void* self, const void* address)> locate;
+    std::function<std::optional<std::string>(const void* self)> firstEmpty;
+    bool required = false;  // scene data must fill every reference of it
 };
 
 struct PropertyInfo {

@@ -1,5 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include "engine/core/BehaviourFault.h"
+
 namespace roomie {
 namespace {
 
@@ -13,6 +15,21 @@ RegistryState& state() {
     static RegistryState s;
     return s;
 }
+
+// Names the field holding an empty reference in fault reports.
+std::string locateField(const Behaviour& holder, const void* address) {
+    const TypeInfo* type = TypeRegistry::FindFor(holder);
+    if (!type) return {};
+    for (const FieldInfo& f : type->fields)
+        if (f.locate)
+            if (auto suffix = f.locate(&holder, address)) return f.name + *suffix;
+    return {};
+}
+
+const bool gLocatorInstalled = [] {
+    BehaviourFault::SetFieldLocator(&locateField);
+    return true;
+}();
 
 }  // namespace
 

@@ -28,6 +28,8 @@ public:
 
     static const TypeInfo* Find(std::type_index type);
     static const TypeInfo* Find(const std::string& name);
+    // The registered type of this behaviour, or null for an unregistered one.
+    static const TypeInfo* FindFor(const Behaviour& behaviour) { return Find(std::type_index(typeid(behaviour))); }
     static std::vector<const TypeInfo*> All();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -14,15 +15,13 @@ void Camera::Reflect(Reflector<Camera>& r) {
 }
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (SceneObject* o : World::Current().AllObjects(false))
-        for (Camera* c : o->GetComponents<Camera>()) {
-            if (!c->enabled()) continue;
-            if (o->tag() == "MainCamera") return c;
-            if (!first) first = c;
-        }
-    return first;
+    if (Camera* tagged = EnabledList<Camera>::First([](const Camera& c) { return c.object().tag() == "MainCamera"; }))
+        return tagged;
+    return EnabledList<Camera>::First([](const Camera&) { return true; });
 }
+
+void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
 
 Rect Camera::pixelRect() const {
     const ScreenState& s = object().world().screen();

@@ -33,6 +33,11 @@ class Camera : public Behaviour {
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // From the near plane through the pixel.
     Ray ScreenPointToRay(Vector2 screen) const;
+
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList), so looking it up walks no tree.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace roomie

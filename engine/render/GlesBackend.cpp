@@ -1,4 +1,4 @@
-#include "engine/render/GlesBackend.h"
+#include "engine/render/internal/GlesBackend.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,9 +8,8 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
-#include "engine/platform/ConsoleHooks.h"
 #include "engine/render/FrameData.h"
-#include "engine/render/GlesShaders.h"
+#include "engine/render/internal/GlesShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PngFile.h"
@@ -75,13 +74,10 @@ std::unique_ptr<GlesBackend> GlesBackend::Create(Options options, std::string& e
     ++gLiveBackends;
     ++gGeneration;
     if (!b->init(error)) return nullptr;
-    GlesBackend* raw = b.get();
-    ConsoleHooks::Get().screenshot = [raw](const std::string& path, std::string& err) { return raw->Screenshot(path, err); };
     return b;
 }
 
 GlesBackend::~GlesBackend() {
-    ConsoleHooks::Get().screenshot = nullptr;
     releaseTargets();
     white_.reset();
     if (quadVao_) glDeleteVertexArrays(1, &quadVao_);

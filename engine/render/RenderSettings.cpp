@@ -1,6 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
-#include "engine/core/World.h"
+#include "engine/core/EnabledList.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
@@ -11,9 +11,11 @@ void RenderSettings::Reflect(Reflector<RenderSettings>& r) {
 
 const RenderSettings& RenderSettings::Active() {
     static const RenderSettings defaults;
-    if (World* w = World::CurrentOrNull(); w)
-        if (RenderSettings* s = World::FindObjectOfType<RenderSettings>()) return *s;
-    return defaults;
+    const RenderSettings* first = EnabledList<RenderSettings>::First([](const RenderSettings&) { return true; });
+    return first ? *first : defaults;
 }
+
+void RenderSettings::OnEnable() { EnabledList<RenderSettings>::Add(this); }
+void RenderSettings::OnDisable() { EnabledList<RenderSettings>::Remove(this); }
 
 }  // namespace roomie

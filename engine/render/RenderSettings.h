@@ -18,6 +18,11 @@ class RenderSettings : public Behaviour {
 
     // Defaults when a scene has none.
     static const RenderSettings& Active();
+
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList), so looking it up walks no tree.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace roomie

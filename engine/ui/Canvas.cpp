@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -38,5 +39,8 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
         if (Canvas* c = o->GetComponent<Canvas>()) found = c;
     return found;
 }
+
+void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
 
 }  // namespace roomie

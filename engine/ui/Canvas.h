@@ -21,6 +21,11 @@ class Canvas : public Behaviour {
     UiFrame rootFrame() const;
     // The outermost canvas above or at `object`, or null when it is not UI.
     static Canvas* RootOf(const SceneObject& object);
+
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList), so looking it up walks no tree.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace roomie

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/ConsoleHooks.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,11 +13,8 @@
 
 namespace roomie {
 
-UISystem::UISystem() { ConsoleHooks::Get().screenPointOf = &UISystem::ScreenPointOf; }
-
-// Systems go together with their world, so the renderer never draws through a UI that is gone;
-// asking the world for it here could meet systems already destroyed.
-UISystem::~UISystem() { ConsoleHooks::Get().screenPointOf = nullptr; }
+UISystem::UISystem() = default;
+UISystem::~UISystem() = default;
 
 std::optional<Vector2> UISystem::ScreenPointOf(SceneObject& object) {
     if (!Canvas::RootOf(object)) return std::nullopt;
@@ -36,12 +33,13 @@ void UISystem::walk(SceneObject& object, const UiFrame& parent) {
 const std::vector<UISystem::Placed>& UISystem::layout() {
     placed_.clear();
     canvases_.clear();
-    World& world = World::Current();
-    for (SceneObject* o : world.AllObjects(false))
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->isActiveAndEnabled() && Canvas::RootOf(*o) == c)
-            canvases_.push_back(c);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : EnabledList<Canvas>::All())
+        if (Canvas::RootOf(c->object()) == c) canvases_.push_back(c);
+    // By sortingOrder, then in hierarchy order; std::sort needs no scratch memory, unlike stable_sort.
+    std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return SceneObject::HierarchyBefore(a->object(), b->object());
+    });
     for (Canvas* c : canvases_) walk(c->object(), c->rootFrame());
     return placed_;
 }

@@ -27,16 +27,16 @@ void ExtensionMethods::Searcher(std::vector<SceneObject*>& list, SceneObject& ob
 
 Behaviour* ExtensionMethods::GetCopyOf(Behaviour& destination, const Behaviour& source) {
     if (typeid(destination) != typeid(source)) return nullptr;
-    const TypeInfo* type = destination.typeInfo();
+    const TypeInfo* type = TypeRegistry::FindFor(destination);
     if (!type) return nullptr;
     for (const FieldInfo& f : type->fields) f.copy(&destination, &source);
     return &destination;
 }
 
 Behaviour* ExtensionMethods::AddComponent(SceneObject& object, const Behaviour& source) {
-    const TypeInfo* type = source.typeInfo();
+    const TypeInfo* type = TypeRegistry::FindFor(source);
     if (!type || !type->create) return nullptr;
-    Behaviour* added = object.AddBehaviour(*type);
+    Behaviour* added = object.AddBehaviour(type->create());
     return added ? GetCopyOf(*added, source) : nullptr;
 }
 

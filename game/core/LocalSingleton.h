@@ -13,13 +13,7 @@ public:
 
 protected:
     // The creation step; a subclass that adds creation work calls this first.
-    void Awake() override {
-        if (instance_) {
-            World::DestroyImmediate(&object());
-            return;
-        }
-        instance_ = static_cast<T*>(this);
-    }
+    void Awake() override { ClaimService(instance_, static_cast<T&>(*this)); }
 
     static inline Ref<T> instance_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The lookup behind both kinds of service singleton: the recorded instance, else the first active one
-// in the loaded scenes, else a new object named after the type (which records itself on creation).
+// What both kinds of service singleton share: the lookup (the recorded instance, else the first
+// active one in the loaded scenes, else a new object named after the type, which records itself on
+// creation) and the creation step that records it.
 #include "engine/core/World.h"
 
 namespace roomie {
@@ -14,6 +15,18 @@ T* FindOrCreateService(Ref<T>& slot) {
     SceneObject* o = SceneObject::Create(T::ReflectName());
     o->template AddComponent<T>();
     return slot.get();
+}
+
+// The creation step: `self` becomes the service, or, when one is recorded already, destroys its whole
+// object at once. False in that case: the caller's creation work must stop there.
+template <class T>
+bool ClaimService(Ref<T>& slot, T& self) {
+    if (slot) {
+        World::DestroyImmediate(&self.object());
+        return false;
+    }
+    slot = &self;
+    return true;
 }
 
 }  // namespace roomie

@@ -15,12 +15,7 @@ public:
 protected:
     // The creation step; a subclass that adds creation work calls this first.
     void Awake() override {
-        if (instance_) {
-            World::DestroyImmediate(&object());
-            return;
-        }
-        instance_ = static_cast<T*>(this);
-        World::DontDestroyOnLoad(&object());
+        if (ClaimService(instance_, static_cast<T&>(*this))) World::DontDestroyOnLoad(&object());
     }
 
 private:

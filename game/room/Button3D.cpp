@@ -12,7 +12,7 @@ namespace roomie {
 
 void Button3D::Reflect(Reflector<Button3D>& r) {
     ROOMIE_FIELDS(r, myEvent, isPushed, isSingleState, modeButton, isDown, myMaterial, innerButton, innerButtonMesh,
-                  innerStartPos);
+                  innerStartPos, pushedMaterial, releasedMaterial);
     r.method("Action", &Button3D::Action);
     r.method("SetButtonState", &Button3D::SetButtonState);
     r.method("UpdateButtonsState", &Button3D::UpdateButtonsState);
@@ -28,6 +28,12 @@ void Button3D::Awake() {
     innerButtonMesh = inner->GetComponent<MeshRenderer>();
     myMaterial = innerButtonMesh->materials.empty() ? nullptr : innerButtonMesh->materials[0];
     innerStartPos = inner->transform().localPosition().y;
+}
+
+void Button3D::Start() {
+    // A toggle shows the state its scene data gives it from the first frame (mode buttons are set by
+    // the main controller's start-up).
+    if (!modeButton && !isSingleState) ShowState();
 }
 
 void Button3D::OnPointerUp() {
@@ -58,11 +64,20 @@ void Button3D::PlayPressSound() {
 
 void Button3D::SetButtonState(bool toOn, bool updateButtons) {
     isPushed = toOn;
+    ShowState();
+    if (updateButtons) UpdateButtonsState();
+}
+
+void Button3D::ShowState() {
     // The rest depth is read from the cap's height at creation and applied along its depth axis.
     innerButton->localPosition(Vector3(0, 0, isPushed ? kPushedDepth : innerStartPos));
+    const std::shared_ptr<Material>& own = isPushed ? pushedMaterial : releasedMaterial;
+    if (own) {
+        SetInnerMaterial(own);
+        return;
+    }
     MainController* main = World::FindObjectOfType<MainController>(false);
     SetInnerMaterial(isPushed ? main->enabledMaterial : main->disableMaterial);
-    if (updateButtons) UpdateButtonsState();
 }
 
 void Button3D::UpdateButtonsState() {

@@ -29,6 +29,10 @@ class Button3D : public Behaviour {
     bool isPushed = false;
     bool isSingleState = false;
     bool modeButton = false;
+    // A toggle's own looks, pushed and released (the lamp's button glows while the lamp is lit);
+    // unset, it takes the main controller's.
+    std::shared_ptr<Material> pushedMaterial;
+    std::shared_ptr<Material> releasedMaterial;
 
     void Action();
     void SetButtonState(bool toOn, bool updateButtons);
@@ -40,6 +44,7 @@ class Button3D : public Behaviour {
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnPointerDown() override { isDown = true; }
     void OnPointerExit() override { isDown = false; }
     void OnPointerUp() override;
@@ -49,6 +54,7 @@ private:
     void HideButtonsBound() { HideButtons(); }
     void ShowButtonsBound() { ShowButtons(); }
     void SetInnerMaterial(const std::shared_ptr<Material>& material);
+    void ShowState();
     void PlayPressSound();
 
     bool isDown = false;

@@ -5,7 +5,10 @@
 
 namespace roomie {
 
-void GrabController::Reflect(Reflector<GrabController>& r) { ROOMIE_FIELDS(r, leftHand, rightHand, isBusy); }
+void GrabController::Reflect(Reflector<GrabController>& r) {
+    ROOMIE_FIELDS(r, leftHand, rightHand, isBusy);
+    r.required("leftHand", "rightHand");
+}
 
 void GrabController::GrabTo(Vector3 position, std::function<void()> action) {
     if (isBusy) return;
@@ -13,9 +16,10 @@ void GrabController::GrabTo(Vector3 position, std::function<void()> action) {
 }
 
 Task GrabController::Grab(Vector3 position, std::function<void()> action, bool isLeftHand) {
+    // An unset hand ends the motion here (a logged fault), before the controller turns busy.
+    Hand& hand = *(isLeftHand ? leftHand : rightHand);
     isBusy = true;
-    Hand* hand = (isLeftHand ? leftHand : rightHand).get();
-    Tween::Move(hand->transform(), position, Hand::kReachSeconds);
+    hand.GrabTo(position);  // from wherever the hand is, even halfway back from the last press
     co_await WaitSeconds(kActionAfter);
     // The hand may have gone with its object while we waited.
     if (Hand* h = (isLeftHand ? leftHand : rightHand).get()) h->GrabOut();

@@ -24,7 +24,11 @@ Task Hand::IPunch(Vector3 position) {
     Tween::Move(transform(), startPos, kReturnSeconds);
 }
 
-void Hand::GrabTo(Vector3 position) { Tween::Move(transform(), position, kReachSeconds); }
+void Hand::GrabTo(Vector3 position) {
+    // A return still under way would write after the reach ends and pull the hand back in one frame.
+    Tween::Kill(transform());
+    Tween::Move(transform(), position, kReachSeconds);
+}
 
 void Hand::GrabOut() { Tween::Move(transform(), startPos, kReturnSeconds); }
 

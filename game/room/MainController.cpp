@@ -1,5 +1,6 @@
 #include "game/room/MainController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -24,6 +25,7 @@ namespace roomie {
 void MainController::Reflect(Reflector<MainController>& r) {
     ROOMIE_FIELDS(r, modes, uiPanelRect, mainModeButton, coinsText, disableMaterial, enabledMaterial, blockMaterial,
                   mainButtons, modeButtons, adaptiveBannerUI, coinsCountForAd);
+    r.required("modes");
     r.method("UpdateCoinsCount", &MainController::UpdateCoinsCount);
     r.method("BUTTON_ChangeMode", &MainController::BUTTON_ChangeMode);
     r.method("UpdateButtonsPosition", &MainController::UpdateButtonsPosition);
@@ -59,7 +61,29 @@ void MainController::Start() {
     mainModeButton->SetButtonState(true, true);
 }
 
-void MainController::UpdateCoinsCount() { coinsText->text = std::to_string(SaveManager::coinsCount()); }
+void MainController::UpdateCoinsCount() {
+    coinsText->text = std::to_string(SaveManager::coinsCount());
+    FitCoinsLabel();
+}
+
+void MainController::FitCoinsLabel() {
+    Text& label = *coinsText;
+    auto* labelRect = label.GetComponent<RectTransform>();
+    SceneObject* pillObject = label.object().parent();
+    auto* pill = pillObject ? pillObject->GetComponent<RectTransform>() : nullptr;
+    if (!labelRect || !pill) return;
+    if (coinsFontSize_ <= 0) {
+        coinsFontSize_ = label.fontSize;
+        coinsPillWidth_ = pill->sizeDelta().x;
+    }
+    // The label stretches across the pill (anchors 0 to 1) between fixed margins.
+    const float margins = labelRect->offsetMin.x - labelRect->offsetMax.x;
+    label.fontSize = coinsFontSize_;
+    const float wanted = label.preferredWidth() + margins;
+    const float width = std::clamp(wanted, coinsPillWidth_, std::max(coinsPillWidth_, kCoinsPillMaxWidth));
+    pill->offsetMax.x = pill->offsetMin.x + width;
+    if (wanted > width) label.fontSize = coinsFontSize_ * (width - margins) / (wanted - margins);
+}
 
 void MainController::BUTTON_ChangeMode(int modeIndex) {
     // List order matters: a mode earlier in the list opens before a later one closes.

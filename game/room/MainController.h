@@ -28,6 +28,7 @@ class MainController : public LocalSingleton<MainController> {
     static constexpr float kBannerLiftScale = 600;   // interface lift per banner share of the safe area
     static constexpr const char* kCoinsReceived = "You have received {0} coins!";
     static constexpr const char* kCoinsEarnSound = "Sounds/coinsEarn";
+    static constexpr float kCoinsPillMaxWidth = 560;  // canvas units; past it the digits shrink instead
 
     std::vector<Ref<Mode>> modes;
     Ref<RectTransform> uiPanelRect;
@@ -60,6 +61,12 @@ protected:
 
 private:
     bool musicPausedForAd_ = false;
+
+    // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
+    void FitCoinsLabel();
+
+    float coinsFontSize_ = 0;   // the label's size from scene data, before any fitting
+    float coinsPillWidth_ = 0;  // the pill's width from scene data: it never gets narrower
 };
 
 }  // namespace roomie

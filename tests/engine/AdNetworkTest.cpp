@@ -15,7 +15,6 @@
 #include "engine/platform/InterstitialAd.h"
 #include "engine/platform/RewardedAd.h"
 #include "engine/platform/SimulatedAdNetwork.h"
-#include "engine/ui/UiSystems.h"
 #include "WorldFixture.h"
 
 namespace roomie {
@@ -33,11 +32,11 @@ struct Seen {
 
 class AdNetworkTest : public testing::WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithUi().WithRender(); }
     void SetUp() override {
         WorldTest::SetUp();
         world->screen().width = 1080;
         world->screen().height = 2340;
-        AddUiSystems(*world);
         AdNetworkSettings s;
         s.initSeconds = 0.1f;
         s.loadSeconds = 0.5f;

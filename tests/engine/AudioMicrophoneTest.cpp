@@ -11,7 +11,7 @@
 #include "WorldFixture.h"
 #include "engine/audio/AudioSystems.h"
 #include "engine/audio/Microphone.h"
-#include "engine/audio/OpenALCapture.h"
+#include "engine/audio/internal/OpenALCapture.h"
 #include "engine/core/Log.h"
 
 namespace roomie {

@@ -10,12 +10,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioSystems.h"
-#include "engine/audio/OpenALBackend.h"
-#include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/internal/OpenALBackend.h"
+#include "engine/audio/internal/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -42,10 +41,10 @@ std::shared_ptr<AudioClip> rampClip(int frames) {
 
 class AudioSourceTest : public testing::WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithAudio(AudioBackendKind::Silent); }
     void SetUp() override {
         ASSERT_TRUE(kNullDriver);
         WorldTest::SetUp();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
     }
     AudioSource* MakeSource(const std::string& name, std::shared_ptr<AudioClip> clip) {
         auto* s = SceneObject::Create(name)->AddComponent<AudioSource>();
@@ -135,7 +134,7 @@ TEST_F(AudioSourceTest, EnablingPlaysOnAwakeAndDisablingFallsSilent) {
 }
 
 TEST_F(AudioSourceTest, SoundLogListsEveryStartWithItsFinalPath) {
-    ASSERT_TRUE(ConsoleHooks::Get().drainSounds);
+    PlayedSoundLog& log = world->GetSystem<AudioSystem>()->log();
     SceneObject* service = SceneObject::Create("Service");
     AudioSource* s = MakeSource("beep", toneClip("beep", 1.0f, 440));
     s->volume = 0.25f;
@@ -147,12 +146,10 @@ TEST_F(AudioSourceTest, SoundLogListsEveryStartWithItsFinalPath) {
     other->PlayOneShot(toneClip("pop", 0.1f, 440), 0.5f);
     World::Destroy(&other->object());  // gone by the time anyone asks
     Step();
-    const Json played = ConsoleHooks::Get().drainSounds();
+    const Json played = log.Drain();
     EXPECT_EQ(played, (Json{{{"clip", "beep"}, {"volume", 0.25}, {"pitch", 1.1}, {"source", "Service/beep"}},
                             {{"clip", "pop"}, {"volume", 0.25}, {"pitch", 1.0}, {"source", "other"}}}));
-    EXPECT_EQ(ConsoleHooks::Get().drainSounds(), Json::array()) << "each start is reported once";
-    world.reset();
-    EXPECT_FALSE(ConsoleHooks::Get().drainSounds) << "the hook goes with its system";
+    EXPECT_EQ(log.Drain(), Json::array()) << "each start is reported once";
 }
 
 TEST_F(AudioSourceTest, OutputDataIsThePlayingSamplesScaledByVolume) {
@@ -311,7 +308,7 @@ TEST_F(AudioOpenALTest, ChangedSamplesAreUploadedAgainAndOldBuffersFreed) {
 // The engine's clock leads whichever backend renders: the same script reads the same times.
 std::vector<float> scriptedRun(AudioBackendKind kind) {
     World world;
-    AddAudioSystem(world, kind);
+    AddEngineSystems(world, EngineSystemsConfig().WithAudio(kind));
     auto* s = SceneObject::Create("s")->AddComponent<AudioSource>();
     s->clip = toneClip("t", 0.5f, 440);
     std::vector<float> times;

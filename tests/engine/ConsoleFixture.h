@@ -26,11 +26,13 @@ class ConsoleProbe : public Behaviour {
     std::string label = "probe";
     int downs = 0;
     int touchFrames = 0;
+    bool started = false;
 
     int Add(int a, int b) { return a + b; }
     void Bump() { ++count; }
 
 protected:
+    void Start() override { started = true; }
     void Update() override {
         if (Input::GetMouseButtonDown(0)) ++downs;
         if (Input::touchCount() == 0) return;
@@ -41,7 +43,7 @@ protected:
 };
 
 inline void ConsoleProbe::Reflect(Reflector<ConsoleProbe>& r) {
-    ROOMIE_FIELDS(r, count, speed, numbers, buddy, label, downs, touchFrames);
+    ROOMIE_FIELDS(r, count, speed, numbers, buddy, label, downs, touchFrames, started);
     r.method("Add", &ConsoleProbe::Add);
     r.method("Bump", &ConsoleProbe::Bump);
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/console/StateHash.h"
+#include "engine/platform/StateHash.h"
 #include "engine/platform/Replayer.h"
 #include "tests/engine/ConsoleFixture.h"
 

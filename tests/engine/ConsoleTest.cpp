@@ -5,7 +5,6 @@
 
 #include "engine/console/Console.h"
 #include "engine/core/Log.h"
-#include "engine/platform/ConsoleHooks.h"
 #include "tests/engine/ConsoleFixture.h"
 
 namespace roomie::testing {
@@ -106,20 +105,9 @@ TEST_F(ConsoleTest, TargetsReachBehavioursByTypeIndexPathAndPathType) {
     EXPECT_EQ(get("Room/Hidden", "activeSelf")["value"], false);
     EXPECT_EQ(get("Room", "children")["value"][1], Json({{"path", "Room/Chair[1]"}, {"type", "SceneObject"}}));
 
-    ConsoleHooks::Get().virtualTargets["TestGravity"] = [] {
-        static Vector3 gravity{0, -9.81f, 0};
-        ValueNode n;
-        n.get = [] { return Json("physics"); };
-        n.child = [](const std::string& seg, std::string& error) -> std::optional<ValueNode> {
-            if (seg == "gravity") return FieldCodec<Vector3>::Node(gravity);
-            error = "no field '" + seg + "'";
-            return std::nullopt;
-        };
-        return n;
-    };
-    EXPECT_EQ(get("@TestGravity", "gravity")["value"], Json({0, -9.81, 0}));
-    EXPECT_EQ(get("@TestGravity", "mass")["kind"], "field");
-    ConsoleHooks::Get().virtualTargets.erase("TestGravity");
+    // Engine services that are not objects.
+    EXPECT_EQ(get("@Physics", "gravity")["value"], Json({0, -9.81, 0}));
+    EXPECT_EQ(get("@Physics", "mass")["kind"], "field");
 }
 
 TEST_F(ConsoleTest, FieldPathsWalkListsReferencesAndTypeSegments) {
@@ -183,12 +171,6 @@ TEST_F(ConsoleTest, ScreenPointProjectsThroughTheMainCameraUnlessTheUiKnowsTheOb
     EXPECT_NEAR(t["x"].get<double>(), kCentreX, 0.01);
     EXPECT_EQ(Send(R"({"cmd": "get", "target": "@ConsoleProbe", "field": "downs"})")["value"], 1);
 
-    ConsoleHooks::Get().screenPointOf = [](SceneObject& o) -> std::optional<Vector2> {
-        if (o.name() == "Hidden") return Vector2(5, 6);
-        return std::nullopt;
-    };
-    EXPECT_EQ(Send(R"({"cmd": "screenPoint", "target": "Room/Hidden"})")["x"], 5);
-    ConsoleHooks::Get().screenPointOf = nullptr;
     Send(R"({"cmd": "set", "target": "Room/Chair", "field": "position", "value": [100, 0, 0]})");
     EXPECT_EQ(Send(R"({"cmd": "screenPoint", "target": "Room/Chair"})")["onScreen"], false);
     EXPECT_EQ(Send(R"({"cmd": "tapObject", "target": "Room/Chair"})")["kind"], "state");
@@ -221,8 +203,9 @@ TEST_F(ConsoleTest, LoadStepsUntilTheSceneIsActiveAndAFailedLoadKeepsTheOldOne) 
     const Json a = Send(R"({"cmd": "load", "scene": "Second"})");
     EXPECT_EQ(a["ok"], true) << a.dump();
     EXPECT_EQ(a["scene"], "Second");
-    EXPECT_EQ(a["frame"], 1);
+    EXPECT_EQ(a["frame"], 2) << "the frame that switched, then the new scene's first";
     EXPECT_EQ(Send(R"({"cmd": "get", "target": "SecondRoom", "field": "name"})")["value"], "SecondRoom");
+    EXPECT_EQ(Send(R"({"cmd": "get", "target": "SecondRoom/Chair:ConsoleProbe", "field": "started"})")["value"], true);
     EXPECT_EQ(Send(R"({"cmd": "get", "target": "Room", "field": "name"})")["kind"], "target");
     const Json bad = Send(R"({"cmd": "load", "scene": "Nowhere"})");
     EXPECT_NE(bad["error"].get<std::string>().find("Nowhere"), std::string::npos);
@@ -257,14 +240,11 @@ TEST_F(ConsoleTest, PrefsLogAndHashDescribeTheState) {
 }
 
 TEST_F(ConsoleTest, AbsentPartsAnswerStateWithASentence) {
-    ConsoleHooks& hooks = ConsoleHooks::Get();
-    const ConsoleHooks saved = hooks;   // the engine's own parts may have filled some in
-    hooks.drainSounds = nullptr;
-    hooks.ads = nullptr;
-    hooks.screenshot = nullptr;
+    EngineConfig config = ConsoleTestConfig();
+    config.ads = "off";
+    Start(config);
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"({"cmd": "sounds"})", "no audio"},
-        {R"({"cmd": "ads", "action": "finish"})", "no advert network"},
+        {R"({"cmd": "ads", "action": "finish"})", "the advert network is off"},
         {R"({"cmd": "screenshot", "path": "shot.png"})", "headless: nothing is rendered"},
     };
     for (const auto& [line, sentence] : cases) {
@@ -272,9 +252,6 @@ TEST_F(ConsoleTest, AbsentPartsAnswerStateWithASentence) {
         EXPECT_EQ(a.value("kind", ""), "state") << line;
         EXPECT_NE(a.value("error", "").find(sentence), std::string::npos) << line << " -> " << a.dump();
     }
-    hooks.drainSounds = [] { return Json::array({{{"clip", "tick"}, {"volume", 1}}}); };
-    EXPECT_EQ(Send(R"({"cmd": "sounds"})")["played"][0]["clip"], "tick");
-    hooks = saved;
 }
 
 TEST_F(ConsoleTest, QuitFinishesTheConsole) {

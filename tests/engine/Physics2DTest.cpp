@@ -3,7 +3,6 @@
 
 #include "WorldFixture.h"
 #include "engine/flow/Tween.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DWorld.h"
@@ -28,10 +27,7 @@ protected:
 
 class Physics2DTest : public testing::WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        AddPhysicsSystems(*world);
-    }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     SceneObject* Sprite(const std::string& name, const std::string& tag, Vector2 pos, Vector2 size, bool trigger) {
         SceneObject* o = SceneObject::Create(name);
         o->tag(tag);

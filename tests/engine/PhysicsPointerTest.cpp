@@ -5,7 +5,6 @@
 #include "WorldFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/render/Camera.h"
 
 namespace roomie {
@@ -42,12 +41,12 @@ struct PathCase {
 
 class PhysicsPointerTest : public testing::WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     void SetUp() override {
         WorldTest::SetUp();
         Build();
     }
     void Build() {
-        AddPhysicsSystems(*world);
         SceneObject* cam = SceneObject::Create("camera");
         cam->tag("MainCamera");
         cam->transform().position({0, 0, -10});
@@ -143,8 +142,7 @@ TEST_F(PhysicsPointerTest, PointerPathsOnColliders) {
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.what);
-        world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         Build();
         EXPECT_EQ(Run(c), c.expected);
     }

@@ -7,7 +7,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/HingeJoint.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -21,6 +20,7 @@ constexpr float kStretchTolerance = 0.01f;  // metres a joint may be pulled apar
 // A ten-part body in a T pose, each part a child of the part it hangs from, as a character's bones are.
 class PhysicsRagdollTest : public testing::WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     void SetUp() override {
         WorldTest::SetUp();
         Build({0, 0, 0});
@@ -29,7 +29,6 @@ protected:
     void Build(Vector3 tilt) {
         parts.clear();
         joints.clear();
-        AddPhysicsSystems(*world);
         SceneObject* floor = SceneObject::Create("floor");
         floor->transform().position({0, -0.5f, 0});
         floor->AddComponent<BoxCollider>()->size = {20, 1, 20};
@@ -105,8 +104,7 @@ TEST_F(PhysicsRagdollTest, DroppedRagdollHoldsTogetherAndStaysAboveTheFloor) {
     float worst = 0;
     for (const Vector3 tilt : tilts) {
         SCOPED_TRACE("tilted " + std::to_string(tilt.x) + " " + std::to_string(tilt.y) + " " + std::to_string(tilt.z));
-        world.reset();
-        world = std::make_unique<World>();
+        NewWorld();
         Build(tilt);
         ASSERT_EQ(parts.size(), 10u);
         ASSERT_EQ(joints.size(), 9u);

@@ -11,11 +11,9 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/ConsoleHooks.h"
 
 namespace roomie {
 namespace {
@@ -40,10 +38,7 @@ protected:
 
 class PhysicsTest : public testing::WorldTest {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        AddPhysicsSystems(*world);
-    }
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
     // Exactly `n` physics steps.
     void Steps(int n) { Step(n, kStep); }
 
@@ -164,9 +159,7 @@ TEST_F(PhysicsTest, GravitySwitchedOffAndRestored) {
 }
 
 TEST_F(PhysicsTest, TheConsoleReadsAndWritesGravity) {
-    auto it = ConsoleHooks::Get().virtualTargets.find("Physics");
-    ASSERT_NE(it, ConsoleHooks::Get().virtualTargets.end());
-    ValueNode root = it->second();
+    ValueNode root = Physics::ConsoleNode();
     std::string error;
     auto g = root.child("gravity", error);
     ASSERT_TRUE(g) << error;

@@ -20,12 +20,12 @@ namespace {
 
 class RenderFrameTest : public WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithUi().WithRender(); }
     void SetUp() override {
         WorldTest::SetUp();
         world->screen().width = 1080;
         world->screen().height = 2340;
-        world->AddSystem(std::make_unique<UISystem>());
-        render = world->AddSystem(std::make_unique<RenderSystem>());
+        render = world->GetSystem<RenderSystem>();
         SceneObject* cam = SceneObject::Create("Camera");
         cam->transform().position({0, 0, -10});
         cam->AddComponent<Camera>();

@@ -70,12 +70,26 @@ protected:
 
 void Switch::Reflect(Reflector<Switch>& r) { ROOMIE_FIELDS(r, lamp, target, lamps, spawn, onPress, type); }
 
+// References its scene data must fill.
+class Wire : public Behaviour {
+    ROOMIE_REFLECT(Wire)
+    Ref<Lamp> lamp;
+    std::vector<Ref<Lamp>> lamps;
+    Ref<Lamp> spare;  // may stay empty
+};
+
+void Wire::Reflect(Reflector<Wire>& r) {
+    ROOMIE_FIELDS(r, lamp, lamps, spare);
+    r.required("lamp", "lamps");
+}
+
 class SceneLoaderTest : public testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
         TypeRegistry::Register<Lamp>();
         TypeRegistry::Register<Switch>();
+        TypeRegistry::Register<Wire>();
         Assets::RegisterLoader<TestText>({".txt"}, [](const fs::path& file, std::string&) {
             auto t = std::make_shared<TestText>();
             std::ifstream in(file);
@@ -244,10 +258,20 @@ std::vector<BrokenCase> BrokenCases() {
                    {"name": "A", "behaviours": [{"type": "Switch", )" +
                fields + "}]}]}";
     };
+    auto wire = [](const std::string& fields) {
+        return R"({"objects": [{"name": "Room", "children": [{"name": "Lamp", "behaviours": [{"type": "Lamp"}]}]},
+                   {"name": "A", "behaviours": [{"type": "Wire")" +
+               fields + "}]}]}";
+    };
     auto copyOfLamp = [](const std::string& keys) {
         return R"({"objects": [{"name": "X", "prefab": "prefabs/Lamp", )" + keys + "}]}";
     };
     return {
+        {"required reference null", wire(R"(, "lamp": null, "lamps": [])"),
+         "scenes/Case.json: A: Wire.lamp: a reference is required here, got none"},
+        {"required reference left out", wire(R"(, "lamps": ["Room/Lamp"])"), "A: Wire.lamp: a reference is required"},
+        {"required list item null", wire(R"(, "lamp": "Room/Lamp", "lamps": ["Room/Lamp", null])"),
+         "A: Wire.lamps.1: a reference is required"},
         {"syntax", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", "scenes/Case.json: line 3, column 18: invalid JSON"},
         {"empty file", "", "scenes/Case.json: line 1, column 1: invalid JSON"},
         {"top level", "[]", "scenes/Case.json: the top level must be an object"},
@@ -339,6 +363,14 @@ TEST_F(SceneLoaderTest, BrokenFilesGiveOneErrorAndLeaveNothingBehind) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         ExpectNothingLeft(templatesBefore);
     }
+}
+
+TEST_F(SceneLoaderTest, RequiredReferencesThatAreFilledLoadAndOthersMayStayEmpty) {
+    std::string error;
+    EXPECT_TRUE(LoadText(R"({"objects": [{"name": "Lamp", "behaviours": [{"type": "Lamp"}]},
+                                         {"name": "A", "behaviours": [{"type": "Wire", "lamp": "Lamp", "lamps": []}]}]})",
+                         error))
+        << error;
 }
 
 TEST_F(SceneLoaderTest, MissingSceneIsNamedInTheError) {

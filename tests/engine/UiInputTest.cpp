@@ -17,11 +17,11 @@ namespace {
 
 class UiInputTest : public WorldTest {
 protected:
+    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithUi(); }
     void SetUp() override {
         WorldTest::SetUp();
         world->screen().width = 1080;
         world->screen().height = 2340;
-        world->AddSystem(std::make_unique<UISystem>());
         canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
     }

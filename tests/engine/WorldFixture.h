@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 
 namespace roomie::testing {
 
@@ -12,7 +13,14 @@ constexpr float kFrame = 1.0f / 60.0f;  // seconds per test frame
 
 class WorldTest : public ::testing::Test {
 protected:
-    void SetUp() override { world = std::make_unique<World>(); }
+    void SetUp() override { NewWorld(); }
+    // The systems a test's world runs besides input, flow, tweens and animation.
+    virtual EngineSystemsConfig Systems() const { return {}; }
+    void NewWorld() {
+        world.reset();
+        world = std::make_unique<World>();
+        AddEngineSystems(*world, Systems());
+    }
     void TearDown() override { world.reset(); }
     void Step(int frames = 1, float dt = kFrame) {
         for (int i = 0; i < frames; ++i) world->Frame(dt);

@@ -11,11 +11,11 @@
 #include "engine/audio/AudioSystems.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystems.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
@@ -35,10 +35,9 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
+        AddEngineSystems(*world, EngineSystemsConfig().WithUi().WithAudio(AudioBackendKind::Silent).WithRender());
         world->screen().width = 1080;
         world->screen().height = 2340;
-        AddUiSystems(*world);
-        AddAudioSystem(*world, AudioBackendKind::Silent);
         AdNetworkSettings s;
         s.initSeconds = 0.1f;
         s.loadSeconds = kLoad;

@@ -17,7 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/WorldRefResolver.h"
-#include "engine/platform/ConsoleHooks.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Engine.h"
 
 namespace roomie::testing {
@@ -128,8 +128,8 @@ protected:
     }
     // Sounds started since the last call: [{clip, volume, pitch, source}].
     Json Sounds() const {
-        const auto& drain = ConsoleHooks::Get().drainSounds;
-        return drain ? drain() : Json::array();
+        AudioSystem* audio = engine->world().GetSystem<AudioSystem>();
+        return audio ? audio->log().Drain() : Json::array();
     }
     int Played(const std::string& clip) const {
         int n = 0;
@@ -140,12 +140,12 @@ protected:
 
     // Sets a field by its reflected name, private ones included, as scene data or the console would.
     static void SetField(Behaviour& b, const std::string& field, const Json& value) {
-        const FieldInfo* f = b.typeInfo()->FindField(field);
+        const FieldInfo* f = TypeRegistry::FindFor(b)->FindField(field);
         ASSERT_NE(f, nullptr) << field;
         f->set(static_cast<void*>(&b), value, WorldRefResolver());
     }
     static Json GetField(const Behaviour& b, const std::string& field) {
-        const FieldInfo* f = b.typeInfo()->FindField(field);
+        const FieldInfo* f = TypeRegistry::FindFor(b)->FindField(field);
         return f ? f->get(static_cast<const void*>(&b)) : Json();
     }
 

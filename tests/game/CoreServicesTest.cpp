@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/LocalSingleton.h"
@@ -47,6 +48,7 @@ protected:
         TypeRegistry::Register<CopyMe>();
         TypeRegistry::Register<Other>();
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
         world->SetSceneLoader([this](const std::string& name, SceneObject& staging, std::string& error) {
             auto it = scenes.find(name);
             if (it == scenes.end()) {

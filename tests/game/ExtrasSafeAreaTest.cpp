@@ -4,6 +4,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/ui/RectTransform.h"
 #include "game/extras/SafeArea.h"
 
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
     }
     // A panel with a SafeArea on a screen of the given size and safe area.
     RectTransform* Panel(int width, int height, Rect safe) {

@@ -10,6 +10,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Texture.h"
 #include "game/extras/SaveTexture.h"
@@ -29,6 +30,7 @@ protected:
         ASSERT_TRUE(store.open((root / "data").string()));
         Prefs::Install(&store);
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
     }
     void TearDown() override {
         world.reset();

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/EngineSystems.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/extras/SwipeDetector.h"
 
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
         std::string error;
         auto controller = AnimatorController::FromJson(
             {{"states", {{{"name", kRest}}, {{"name", kLeft}}, {{"name", kRight}}}}}, error);

@@ -5,7 +5,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsSystems.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/extras/WallMoving.h"
 
@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
-        AddPhysicsSystems(*world);
+        AddEngineSystems(*world, EngineSystemsConfig().WithPhysics());
         Physics::gravity(Vector3(0, -9.81f, 0));
     }
     // A wall with its own material; `active` false leaves it switched off.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         settings = MakeWindow<WindowSettings>("Settings Window");
         settings->musicSlider = SceneObject::Create("Music", &settings->object())->AddComponent<Slider>();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
@@ -42,7 +43,7 @@ protected:
     void Start() {
         world.reset();
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         auto* sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         roomMusic = SceneObject::Create("Music", &sound->object())->AddComponent<AudioSource>();
         roomMusic->clip = Assets::TryLoad<AudioClip>("Sounds/music/Simple1");

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/core/SoundManager.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         auto* sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         source = SceneObject::Create("Music", &sound->object())->AddComponent<AudioSource>();
         sound->music = source;

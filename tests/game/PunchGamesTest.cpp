@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/ConsoleHooks.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -90,8 +90,8 @@ protected:
         return clips;
     }
     Json Sounds() {
-        const auto& drain = ConsoleHooks::Get().drainSounds;
-        return drain ? drain() : Json::array();
+        AudioSystem* audio = world().GetSystem<AudioSystem>();
+        return audio ? audio->log().Drain() : Json::array();
     }
     template <class T>
     T* Only() {

@@ -7,6 +7,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/SoundManager.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
         auto* main = SceneObject::Create("MainController")->AddComponent<MainController>();
         main->disableMaterial = Named("released");
         main->enabledMaterial = Named("pushed");

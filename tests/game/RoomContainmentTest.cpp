@@ -15,7 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/platform/ConsoleHooks.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Engine.h"
 #include "engine/render/Camera.h"
 #include "game/props/Bomb.h"
@@ -86,7 +86,7 @@ TEST_F(RoomContainmentTest, APropOutsideIsPutBackOnTheFloorSilentlyAndTheFrontBo
     SceneObject* ball = World::Find("RedBall");
     auto* body = ball->GetComponent<RigidBody>();
     const Vector3 was = ball->transform().position();
-    ConsoleHooks::Get().drainSounds();
+    engine->world().GetSystem<AudioSystem>()->log().Drain();
     ball->transform().position(Vector3(was.x, -3, was.z));  // through the floor
     Frames(3);
     const Vector3 back = ball->transform().position();
@@ -95,7 +95,7 @@ TEST_F(RoomContainmentTest, APropOutsideIsPutBackOnTheFloorSilentlyAndTheFrontBo
     EXPECT_NEAR(back.y, 0.1f + 0.16f, 0.02f) << "lying on the floor";
     EXPECT_LT(glm::length(body->velocity()), 0.3f);
     Seconds(1);
-    EXPECT_TRUE(ConsoleHooks::Get().drainSounds().empty()) << "put back without a sound";
+    EXPECT_TRUE(engine->world().GetSystem<AudioSystem>()->log().Drain().empty()) << "put back without a sound";
 
     ball->transform().position(Vector3(0.3f, 0.5f, -1.9f));
     body->velocity(Vector3(0, 0, -6));  // towards the camera

@@ -6,6 +6,7 @@
 
 #include "app/GameTypes.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
 
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
         controller = SceneObject::Create("Controller")->AddComponent<MainController>();
         for (int i = 0; i < kModes; ++i) {
             SceneObject* o = SceneObject::Create("Mode" + std::to_string(i));

@@ -7,6 +7,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/EngineSystems.h"
 
 namespace roomie {
 namespace {
@@ -18,6 +19,7 @@ TEST(SceneFiles, EverySceneLoadsAndRunsAFewFrames) {
         if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
         auto world = std::make_unique<World>();
+        AddEngineSystems(*world);
         world->SetSceneLoader([](const std::string& n, SceneObject& staging, std::string& error) {
             return SceneLoader::Load(n, staging, error);
         });

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/render/Material.h"
@@ -53,7 +54,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         Log::Drain();
     }

@@ -7,7 +7,8 @@
 #include "app/GameTypes.h"
 #include "engine/audio/AudioSystems.h"
 #include "engine/core/World.h"
-#include "engine/platform/ConsoleHooks.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/core/SaveManager.h"
@@ -29,7 +30,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         service = SceneObject::Create("Sound")->AddComponent<SoundManager>();
     }
     void TearDown() override {
@@ -60,7 +61,7 @@ TEST_F(SoundManagerTest, PlayClipPlaysOnAChildNamedAfterTheClipAtTheSavedVolume)
     EXPECT_EQ(s->rolloffMode, AudioRolloffMode::Linear);
     EXPECT_TRUE(s->isPlaying());
     world->Frame(kFrame);
-    EXPECT_EQ(ConsoleHooks::Get().drainSounds(),
+    EXPECT_EQ(world->GetSystem<AudioSystem>()->log().Drain(),
               (Json{{{"clip", "boing"}, {"volume", 0.4}, {"pitch", 1.2}, {"source", "Sound/boing"}}}));
 }
 
@@ -80,7 +81,7 @@ TEST_F(SoundManagerTest, MissingClipOrSoundsOffPlayNothing) {
     service->PlayClip(silentClip("boing", 1), 1, 1);
     world->Frame(kFrame);
     EXPECT_EQ(service->object().childCount(), 0);
-    EXPECT_EQ(ConsoleHooks::Get().drainSounds(), Json::array());
+    EXPECT_EQ(world->GetSystem<AudioSystem>()->log().Drain(), Json::array());
 }
 
 TEST_F(SoundManagerTest, ZeroSoundsVolumeStillPlaysSilently) {
@@ -99,7 +100,7 @@ TEST_F(SoundManagerTest, ButtonClickIsHigherWhenTurningOff) {
     service->ButtonClick(false);
     service->Click();
     world->Frame(kFrame);
-    const Json played = ConsoleHooks::Get().drainSounds();
+    const Json played = world->GetSystem<AudioSystem>()->log().Drain();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0]["clip"], "modeButton");
     EXPECT_EQ(played[0]["pitch"], 1.0);
@@ -136,7 +137,7 @@ TEST_F(SoundManagerTest, MusicVolumeIsSavedVolumeTimesMaximumFromStartUp) {
 TEST_F(SoundManagerTest, AServiceMadeOnFirstUseHasNoMusicAndStillStarts) {
     world.reset();
     world = std::make_unique<World>();
-    AddAudioSystem(*world, AudioBackendKind::Silent);
+    AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
     SoundManager* made = SoundManager::Instance();
     ASSERT_NE(made, nullptr);
     world->Frame(kFrame);
@@ -150,7 +151,7 @@ TEST_F(SoundManagerTest, FixedSoundsPlayByResourcePath) {
     SoundManager::PlaySound("Sounds/chwak", 0.8f);
     SoundManager::PlaySound("Sounds/noSuchSound");
     world->Frame(kFrame);
-    const Json played = ConsoleHooks::Get().drainSounds();
+    const Json played = world->GetSystem<AudioSystem>()->log().Drain();
     ASSERT_EQ(played.size(), 2u) << played.dump();
     EXPECT_EQ(played[0]["clip"], "tick1");
     EXPECT_EQ(played[1]["clip"], "chwak");

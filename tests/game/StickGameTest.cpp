@@ -16,8 +16,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/SimulatedAdNetwork.h"
-#include "engine/physics/PhysicsSystems.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
@@ -55,8 +55,7 @@ protected:
         world.reset();
         world = std::make_unique<World>();
         Random::InitState(7);
-        AddAudioSystem(*world, AudioBackendKind::Silent);
-        AddPhysicsSystems(*world);
+        AddEngineSystems(*world, EngineSystemsConfig().WithPhysics().WithAudio(AudioBackendKind::Silent));
         network = world->AddSystem(std::make_unique<SimulatedAdNetwork>(*world, AdNetworkSettings{}));
         world->SetSceneLoader([](const std::string& n, SceneObject& staging, std::string& error) {
             return SceneLoader::Load(n, staging, error);

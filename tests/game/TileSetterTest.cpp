@@ -5,6 +5,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "game/extras/TileSetter.h"
 
 namespace roomie {
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         RegisterAllTypes();
         world = std::make_unique<World>();
+        AddEngineSystems(*world);
     }
     // A tile setter with `templates` templates; frames run until it has laid its tiles.
     SceneObject* Lay(int templates, int rows, int columns) {

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSystems.h"
 #include "engine/audio/Microphone.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextMesh.h"
 #include "engine/AudioTestSupport.h"
@@ -39,7 +40,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
     }
     void TearDown() override {
         world.reset();

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
@@ -31,7 +32,7 @@ protected:
         RegisterAllTypes();
         Prefs::Install(&store);
         world = std::make_unique<World>();
-        AddAudioSystem(*world, AudioBackendKind::Silent);
+        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
         sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
         Log::Drain();
     }

@@ -1,4 +1,4 @@
-#include "engine/console/StateHash.h"
+#include "engine/platform/StateHash.h"
 
 #include <cmath>
 #include <cstdio>

@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 
-#include "engine/render/GlesProgram.h"
+#include "engine/render/internal/GlesProgram.h"
 #include "engine/render/RenderBackend.h"
 
 namespace roomie {

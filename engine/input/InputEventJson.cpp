@@ -1,4 +1,4 @@
-#include "engine/console/InputEventJson.h"
+#include "engine/input/InputEventJson.h"
 
 #include <array>
 #include <cmath>

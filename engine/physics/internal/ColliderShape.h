@@ -4,7 +4,7 @@
 // that follows the collider's transform.
 #include <memory>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/ColliderGeometry.h"
 
 class btCollisionShape;

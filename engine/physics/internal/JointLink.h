@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/Handle.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BulletMath.h"
 
 class btTypedConstraint;
 

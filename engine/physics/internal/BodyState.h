@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/internal/BulletMath.h"
 
 class btRigidBody;
 class btCollisionShape;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/internal/BulletScene.h"
 
 class btCollisionDispatcher;
 
@@ -75,7 +75,6 @@ private:
 
     std::unordered_map<PairKey, PairState, PairHash> collisions_;
     std::vector<std::pair<PairKey, Touching>> stepContacts_;  // in the order the manifolds list them
-    std::unordered_map<PairKey, std::size_t, PairHash> stepIndex_;
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
     std::vector<BulletScene::Part> overlapScratch_;
