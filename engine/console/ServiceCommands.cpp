@@ -1,6 +1,7 @@
 #include "engine/console/ServiceCommands.h"
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <variant>
 
@@ -104,11 +105,29 @@ Json ServiceCommands::ads(const ConsoleArgs& a) {
     return state;
 }
 
+// Where a screenshot goes: a relative path under the data folder, an absolute one as given. A path
+// with ".." in it is refused, so neither form can wander somewhere it does not say.
+std::string ServiceCommands::screenshotPath(const std::string& asked) const {
+    namespace fs = std::filesystem;
+    const fs::path p(asked);
+    if (asked.empty()) badArgument("'path' is empty");
+    for (const auto& part : p)
+        if (part == "..") badArgument("'path' may not contain \"..\": " + JsonValue::Quoted(Json(asked)));
+    if (p.is_absolute()) return asked;
+    const std::string& dataDir = engine_.config().dataDir;
+    if (dataDir.empty()) notNow("there is no data folder for a relative screenshot path; give an absolute one");
+    const fs::path full = fs::path(dataDir) / p;
+    std::error_code ec;
+    fs::create_directories(full.parent_path(), ec);  // a failure shows when the file is written
+    return full.string();
+}
+
 Json ServiceCommands::screenshot(const ConsoleArgs& a) {
-    const std::string path = a.String("path");
+    const std::string asked = a.String("path");
     const RenderSystem* render = engine_.world().GetSystem<RenderSystem>();
     RenderBackend* backend = render ? render->backend() : nullptr;
     if (!backend) notNow(engine_.platform() ? "no renderer in this window" : "headless: nothing is rendered");
+    const std::string path = screenshotPath(asked);
     std::string error;
     if (!backend->Screenshot(path, error)) notNow(error.empty() ? "the screenshot could not be written" : error);
     return {{"path", path}};

@@ -19,6 +19,7 @@ private:
     Json sounds(const ConsoleArgs& a);
     Json ads(const ConsoleArgs& a);
     Json screenshot(const ConsoleArgs& a);
+    std::string screenshotPath(const std::string& asked) const;
 
     Json prefsValues() const;
 

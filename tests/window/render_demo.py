@@ -145,6 +145,15 @@ def run(game, out):
     shot = Shot(first)
     check((shot.width, shot.height) == WINDOW, 'the screenshot is the window, %dx%d' % (shot.width, shot.height))
 
+    # A relative path lands under the data folder; ".." is refused in either form.
+    relative = game.send(cmd='screenshot', path='shots/relative.png')
+    check(relative.get('ok') and relative.get('path', '').endswith(os.path.join('render_demo_data', 'shots', 'relative.png'))
+          and os.path.exists(relative.get('path', '')), 'a relative screenshot lands under the data folder: %s' % relative)
+    for wandering in ['../escaped.png', os.path.join(out, 'render_demo_data', '..', 'escaped.png')]:
+        refused = game.send(cmd='screenshot', path=wandering)
+        check(refused.get('kind') == 'argument' and not os.path.exists(os.path.join(out, 'escaped.png')),
+              'a path through ".." is refused: %s' % refused)
+
     # Lit primitives: each shows its own colour at its centre, shaded but clearly itself.
     for target, rgb in [('Sphere', (229, 72, 77)), ('Box', (75, 163, 245)), ('Capsule', (127, 216, 176))]:
         x, y = point(game, target)
