@@ -1,5 +1,7 @@
 #include "game/shop/WindowShop.h"
 
+#include "engine/core/SceneObject.h"
+
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -24,7 +26,8 @@ namespace roomie {
 
 void WindowShop::Reflect(Reflector<WindowShop>& r) {
     r.base<GUIWindow>();
-    ROOMIE_FIELDS(r, categoryButtons, shopPanel, coinsText, bottomArea, currentProductIndex, currentCategory);
+    ROOMIE_FIELDS(r, categoryButtons, shopPanel, coinsText, bottomArea, roomInterface, currentProductIndex,
+                  currentCategory);
     r.method("ChangeCategory", &WindowShop::ChangeCategory);
     r.method("btn_ChangeCategory", &WindowShop::btn_ChangeCategory);
     r.method("btn_ChangeProduct", &WindowShop::btn_ChangeProduct);
@@ -38,13 +41,24 @@ void WindowShop::Reflect(Reflector<WindowShop>& r) {
 void WindowShop::OnEnable() {
     UpdateCoinsCount();
     liftBottom(true);
+    hiddenInterface_.clear();
+    for (const auto& o : roomInterface)
+        if (SceneObject* obj = o.get(); obj && obj->activeSelf()) {
+            obj->SetActive(false);
+            hiddenInterface_.push_back(obj);
+        }
 }
 
 void WindowShop::Update() {
     if (liftedForLoadedBanner != AdsManager::bannerLoaded) liftBottom(bannerShownBelow);
 }
 
-void WindowShop::OnDisable() { UpdateProductsVisibility(); }
+void WindowShop::OnDisable() {
+    UpdateProductsVisibility();
+    for (const auto& o : hiddenInterface_)
+        if (SceneObject* obj = o.get()) obj->SetActive(true);
+    hiddenInterface_.clear();
+}
 
 void WindowShop::ChangeCategory(ProductCategory category) {
     UpdateProductsVisibility();

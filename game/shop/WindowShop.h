@@ -29,6 +29,9 @@ class WindowShop : public GUIWindow {
     Ref<ShopPanel> shopPanel;
     Ref<Text> coinsText;  // the balance, kept in view while shopping
     Ref<RectTransform> bottomArea;  // the tabs and the panel, kept clear of the advert banner
+    // The room's own controls (its interface, the music bar), out of sight while shopping: the shop
+    // takes every touch, so showing them would only invite taps that do nothing.
+    std::vector<Ref<SceneObject>> roomInterface;
     // Fixed when the category is chosen; pointers into the catalogue's own records.
     std::vector<Product*> currentCategoryProducts;
     int currentProductIndex = 0;
@@ -72,6 +75,7 @@ private:
     float coinsFontSize = 0;  // the balance label's size in scene data, read at the first update
     bool bannerShownBelow = true;   // whether the banner shows under this shop
     bool liftedForLoadedBanner = false;
+    std::vector<Ref<SceneObject>> hiddenInterface_;  // what this opening hid, to show again
 };
 
 }  // namespace roomie

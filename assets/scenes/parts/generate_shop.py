@@ -366,7 +366,8 @@ def shop_window(name, behaviour_type, title, tabs):
         {"type": behaviour_type, "openSound": True, "popup": me + "/Panel",
          "categoryButtons": [me + "/Panel/Bottom/Tabs/" + t[0] + ":CategoryButton" for t in tabs],
          "shopPanel": me + "/Panel/Bottom/Product Panel:ShopPanel",
-         "coinsText": me + "/Panel/Top Bar/Coins/Coins Text:Text", "bottomArea": me + "/Panel/Bottom:RectTransform"}],
+         "coinsText": me + "/Panel/Top Bar/Coins/Coins Text:Text", "bottomArea": me + "/Panel/Bottom:RectTransform",
+         "roomInterface": ["Canvas/Safe Area/UI Panel", "Modes Canvas"]}],
         "children": [
             # Clear, but it takes the touches: the room stays still while the player shops.
             {"name": "Blocker", "behaviours": [fill(), {"type": "Image", "color": [0, 0, 0, 0]}]},
