@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core libtweeny-dev
   xvfb xauth espeak-ng sox
+  clang-14 libclang-rt-14-dev
 )
 
 installed() {
