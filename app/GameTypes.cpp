@@ -8,6 +8,8 @@
 #include "game/character/CharacterJump.h"
 #include "game/character/CharacterRagdoll.h"
 #include "game/character/CharacterScale.h"
+#include "game/character/FaceExpression.h"
+#include "game/character/FacePatch.h"
 #include "game/core/SoundManager.h"
 #include "game/extras/FPSCounter.h"
 #include "game/extras/LampSwitch.h"
@@ -17,6 +19,12 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/minigames/punch/CoinsBurst.h"
+#include "game/minigames/punch/CrackImage.h"
+#include "game/minigames/punch/Fight.h"
+#include "game/minigames/punch/GameController2.h"
+#include "game/minigames/punch/GoalPoint.h"
+#include "game/minigames/punch/Point.h"
 #include "game/minigames/stick/BackgroundScaling.h"
 #include "game/minigames/stick/BalanceLabel.h"
 #include "game/minigames/stick/BestScoreLabel.h"
@@ -31,18 +39,42 @@
 #include "game/minigames/stick/StickHint.h"
 #include "game/minigames/stick/StickSoundManager.h"
 #include "game/minigames/stick/WindowGameOver.h"
+#include "game/modes/BoxingGlove.h"
+#include "game/modes/BoxingPoint.h"
+#include "game/modes/ModeBoxing.h"
+#include "game/modes/ModeDance.h"
 #include "game/modes/ModeMain.h"
 #include "game/modes/ModeRagdoll.h"
+#include "game/modes/RagdollLift.h"
+#include "game/modes/MoveButton.h"
+#include "game/modes/MusicPlayer.h"
+#include "game/modes/MusicPlayerControl.h"
+#include "game/modes/PunchTrigger.h"
+#include "game/modes/WindowMoves.h"
 #include "game/props/Bomb.h"
-#include "game/props/BombFlash.h"
+#include "game/props/BombBlast.h"
 #include "game/props/DragRigidbody.h"
+#include "game/props/ImpactDust.h"
 #include "game/props/Movable.h"
+#include "game/props/RoomBounds.h"
 #include "game/props/Scalable.h"
 #include "game/room/Button3D.h"
 #include "game/room/GrabController.h"
 #include "game/room/Hand.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
+#include "game/shop/CategoryButton.h"
+#include "game/shop/ClothCheck.h"
+#include "game/shop/ClothElement.h"
+#include "game/shop/ClothPair.h"
+#include "game/shop/ClothesController.h"
+#include "game/shop/DecorController.h"
+#include "game/shop/Outfit.h"
+#include "game/shop/OutfitChanger.h"
+#include "game/shop/ShopPanel.h"
+#include "game/shop/WindowShop.h"
+#include "game/shop/WindowShopClothes.h"
+#include "game/shop/WindowShopDecor.h"
 #include "game/ui/GUIWindow.h"
 #include "game/ui/CodesController.h"
 #include "game/ui/RateTimer.h"
@@ -76,11 +108,23 @@ void registerCharacter() {
     TypeRegistry::Register<CharacterRagdoll>();
     TypeRegistry::Register<CharacterJump>();
     TypeRegistry::Register<CharacterScale>();
+    TypeRegistry::Register<FacePatch>();
+    TypeRegistry::Register<FaceExpression>();
 }
 
 void registerModes() {
     TypeRegistry::Register<ModeMain>();
     TypeRegistry::Register<ModeRagdoll>();
+    TypeRegistry::Register<RagdollLift>();
+    TypeRegistry::Register<ModeBoxing>();
+    TypeRegistry::Register<PunchTrigger>();
+    TypeRegistry::Register<BoxingGlove>();
+    TypeRegistry::Register<BoxingPoint>();
+    TypeRegistry::Register<ModeDance>();
+    TypeRegistry::Register<MoveButton>();
+    TypeRegistry::Register<WindowMoves>();
+    TypeRegistry::Register<MusicPlayer>();
+    TypeRegistry::Register<MusicPlayerControl>();
 }
 
 void registerProps() {
@@ -88,7 +132,9 @@ void registerProps() {
     TypeRegistry::Register<Movable>();
     TypeRegistry::Register<DragRigidbody>();
     TypeRegistry::Register<Bomb>();
-    TypeRegistry::Register<BombFlash>();
+    TypeRegistry::Register<BombBlast>();
+    TypeRegistry::Register<ImpactDust>();
+    TypeRegistry::Register<RoomBounds>();
 }
 
 void registerExtras() {
@@ -100,6 +146,21 @@ void registerExtras() {
     TypeRegistry::Register<SaveTexture>();
     TypeRegistry::Register<Screenshot>();
     TypeRegistry::Register<LampSwitch>();
+}
+
+void registerShop() {
+    TypeRegistry::Register<ClothesController>();
+    TypeRegistry::Register<DecorController>();
+    TypeRegistry::Register<Outfit>();
+    TypeRegistry::Register<OutfitChanger>();
+    TypeRegistry::Register<ClothElement>();
+    TypeRegistry::Register<ClothCheck>();
+    TypeRegistry::Register<ClothPair>();
+    TypeRegistry::Register<ShopPanel>();
+    TypeRegistry::Register<CategoryButton>();
+    TypeRegistry::Register<WindowShop>();
+    TypeRegistry::Register<WindowShopClothes>();
+    TypeRegistry::Register<WindowShopDecor>();
 }
 
 void registerVoice() {
@@ -139,6 +200,15 @@ void registerStick() {
     TypeRegistry::Register<LabelPop>();
 }
 
+void registerPunch() {
+    TypeRegistry::Register<Point>();
+    TypeRegistry::Register<GoalPoint>();
+    TypeRegistry::Register<CrackImage>();
+    TypeRegistry::Register<CoinsBurst>();
+    TypeRegistry::Register<Fight>();
+    TypeRegistry::Register<GameController2>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -152,10 +222,12 @@ void RegisterAllTypes() {
     registerModes();
     registerProps();
     registerExtras();
+    registerShop();
     registerVoice();
     registerUi();
     registerAds();
     registerStick();
+    registerPunch();
 }
 
 }  // namespace roomie

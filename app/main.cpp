@@ -57,6 +57,7 @@ bool openWindow(Engine& engine, const CommandLineOptions& o, std::string& error)
     }
     w.vsync = !o.console;
     w.takeInput = !o.console;
+    w.msaaFromSettings = true;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(engine.world(), w, error);
     if (!window) return false;
     engine.SetPlatform(std::move(window));

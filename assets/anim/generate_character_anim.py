@@ -10,11 +10,15 @@ the head back; ArmL/LegL sit on +x.
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CLIP_DIR = os.path.join(HERE, "clips")
 CONTROLLER_DIR = os.path.join(HERE, "controllers")
 PREFAB_FILE = os.path.join(HERE, "..", "prefabs", "character", "Character.json")
+# The wardrobe hangs on the rig: assets/prefabs/shop/clothes.py.
+sys.path.insert(0, os.path.join(HERE, "..", "prefabs", "shop"))
+import clothes  # noqa: E402
 
 # Rest pose of every animated part: local position, Euler rotation, scale (None: not animated).
 REST = {
@@ -32,7 +36,7 @@ REST = {
     "Body/LegR/FootR": ((0, -0.33, -0.05), (0, 0, 0), None),
 }
 TORSO_MESH_SCALE = (0.64, 0.34, 0.52)
-MOUTH_SCALE = (0.12, 0.035, 0.04)
+MOUTH_SCALE = (0.24, 0.12, 1)  # the mouth patch; its atlas draws the mouth inside it
 
 # Short names used by the clip descriptions below.
 PART = {
@@ -592,6 +596,65 @@ def kick_to_the_groin():
     return c
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Punch games: dodges and a taunt for punches that miss, and the knock-out that ends a duel
+
+GUARD_L, GUARD_R = (123, 0, -40), (123, 0, 40)
+
+
+def dodge(name, side):
+    """Slips the punch: the body steps to one side (+1: the character's left, +x) and leans away."""
+    c = Clip(name, 0.9)
+    step = (0.16 * side, -0.04, 0)
+    c.pos("body", (0, (0, 0, 0)), (0.12, step), (0.45, step), (0.9, (0, 0, 0)))
+    c.rot("torso", (0, (-6, 0, 0)), (0.12, (-10, -10 * side, -14 * side)), (0.45, (-10, -10 * side, -14 * side)),
+          (0.9, (-6, 0, 0)))
+    c.rot("head", (0, (-8, 0, 0)), (0.12, (-4, -16 * side, 8 * side)), (0.5, (-4, -16 * side, 8 * side)),
+          (0.9, (-8, 0, 0)))
+    c.rot("armL", (0, GUARD_L), (0.12, (130, 0, -46)), (0.45, (130, 0, -46)), (0.9, GUARD_L))
+    c.rot("armR", (0, GUARD_R), (0.12, (130, 0, 46)), (0.45, (130, 0, 46)), (0.9, GUARD_R))
+    c.rot("legL", (0, (0, 0, 0)), (0.12, (0, 0, 10 * side)), (0.45, (0, 0, 10 * side)), (0.9, (0, 0, 0)))
+    c.rot("legR", (0, (0, 0, 0)), (0.12, (0, 0, 10 * side)), (0.45, (0, 0, 10 * side)), (0.9, (0, 0, 0)))
+    return c
+
+
+def taunt():
+    """Missed! The character shakes its head and beckons with both gloves."""
+    c = Clip("Taunt", 1.4)
+    c.rot("head", (0, (-8, 0, 0)), (0.2, (-10, 22, 0)), (0.45, (-10, -22, 0)), (0.7, (-10, 22, 0)),
+          (0.95, (-10, -22, 0)), (1.4, (-8, 0, 0)))
+    beckon_l, beckon_r = (95, 0, -60), (95, 0, 60)
+    c.rot("armL", (0, GUARD_L), (0.25, beckon_l), (0.5, (110, 0, -48)), (0.75, beckon_l), (1.0, (110, 0, -48)),
+          (1.4, GUARD_L))
+    c.rot("armR", (0, GUARD_R), (0.25, beckon_r), (0.5, (110, 0, 48)), (0.75, beckon_r), (1.0, (110, 0, 48)),
+          (1.4, GUARD_R))
+    c.rot("torso", (0, (-6, 0, 0)), (0.3, (4, 0, 0)), (1.1, (4, 0, 0)), (1.4, (-6, 0, 0)))
+    c.pos("body", (0, (0, 0, 0)), (0.35, (0, 0.03, 0)), (0.7, (0, 0, 0)), (1.05, (0, 0.03, 0)), (1.4, (0, 0, 0)))
+    return c
+
+
+def defeat():
+    """Knocked out: the character staggers, falls flat on its back and stays down, head lolling."""
+    c = Clip("Defeat", 3.0)
+    lying_y = 0.26 - 0.40
+    c.rot("body", (0, (0, 0, 0)), (0.2, (-12, 0, 6)), (0.5, (12, 0, -6)), (1.0, (88, 0, 0)), (1.15, (82, 0, 0)),
+          (1.3, (90, 0, 0)), (3.0, (90, 0, 0)))
+    c.pos("body", (0, (0, 0, 0)), (0.2, (0, 0, -0.05)), (0.5, (0, 0, 0.1)), (1.0, (0, lying_y + 0.03, 0.35)),
+          (1.15, (0, lying_y + 0.06, 0.35)), (1.3, (0, lying_y, 0.35)), (3.0, (0, lying_y, 0.35)))
+    c.rot("torso", (0, (-6, 0, 0)), (0.3, (10, 0, 0)), (1.3, (0, 0, 0)), (3.0, (0, 0, 0)))
+    c.rot("head", (0, (-8, 0, 0)), (0.2, (25, 0, 0)), (1.0, (-25, 0, 0)), (1.3, (-10, 25, 0)), (2.0, (-10, -20, 0)),
+          (2.6, (-10, 25, 0)), (3.0, (-10, 25, 0)))
+    c.rot("armL", (0, GUARD_L), (0.3, (40, 0, 30)), (1.0, (0, 0, 110)), (1.3, (0, 0, 85)), (3.0, (0, 0, 85)))
+    c.rot("armR", (0, GUARD_R), (0.3, (40, 0, -30)), (1.0, (0, 0, -110)), (1.3, (0, 0, -85)), (3.0, (0, 0, -85)))
+    c.rot("legL", (0, (0, 0, 0)), (1.0, (55, 0, 10)), (1.3, (8, 0, 12)), (3.0, (8, 0, 12)))
+    c.rot("legR", (0, (0, 0, 0)), (1.0, (40, 0, -10)), (1.3, (5, 0, -12)), (3.0, (5, 0, -12)))
+    return c
+
+
+PUNCH_GAME_MOVES = [lambda: dodge("Dodge Left", 1), lambda: dodge("Dodge Right", -1), taunt]
+
+
 # ---------------------------------------------------------------------------------------------
 # Mouth (legacy player on the Mouth object itself)
 
@@ -672,6 +735,15 @@ def write_controllers():
         "Dance": controller(dance, "Idle", emotion_triggers, emotion_transitions(), returning(dance)),
         "Ragdoll": controller(ragdoll, "Idle", [], [], []),
     }
+    # The punch games: the boxing set with dodges and a taunt for misses; the duel adds the knock-out,
+    # which holds its last pose (the duel is over).
+    punch = boxing + [(m().name, m().name, False) for m in PUNCH_GAME_MOVES]
+    punch_triggers = boxing_hits + ["Shoulder Hit And Fall", "Kick To The Groin"] + [m().name for m in PUNCH_GAME_MOVES]
+    punch_any = emotion_transitions() + [{"to": n, "trigger": n, "fade": 0.05} for n in punch_triggers]
+    files["PunchGame"] = controller(punch, "Idle", emotion_triggers + punch_triggers, punch_any, returning(punch))
+    duel = punch + [("Defeat", "Defeat", False)]
+    files["Duel"] = controller(duel, "Idle", emotion_triggers + punch_triggers + ["Defeat"],
+                               punch_any + [{"to": "Defeat", "trigger": "Defeat", "fade": 0.1}], returning(punch))
     for name, data in files.items():
         write(os.path.join(CONTROLLER_DIR, name + ".json"), data)
 
@@ -682,6 +754,7 @@ def all_clips():
              boxing_guard(), boxing_shuffle(), boxing_glove_tap(), shoulder_hit_and_fall(), kick_to_the_groin(),
              dance_groove(), dance_clap(), dance_turn(), rest_pose()]
     clips += [e() for e in EMOTIONS] + [d() for d in DANCES] + [h() for h in HITS]
+    clips += [m() for m in PUNCH_GAME_MOVES] + [defeat()]
     return clips
 
 
@@ -752,6 +825,29 @@ def collider(kind, **fields):
     return c
 
 
+def face_patch():
+    """Eyes and mouth lie on the head's sphere, so they never stick out past its outline."""
+    return {"type": "FacePatch", "sphere": ref("Body/Torso/Head/HeadMesh")}
+
+
+# The face of each emotion: columns of the eye and the mouth atlases (textures eyes, mouths).
+EXPRESSIONS = [("Happy", 1, 1), ("Sad", 2, 2), ("Angry", 3, 3), ("Surprised", 4, 4), ("Laugh", 5, 5), ("Dizzy", 6, 6)]
+
+
+# Boxing's tap targets. Each sits on the front of its part, where a glove lands, with a trigger
+# reaching back over the part. A kinematic body of its own keeps it out of the ragdoll part's
+# shape; they start hidden and the boxing mode shows them only while it is active.
+HEAD_HITS = ["Head Hit", "Head Hit Left", "Head Hit Right"]
+BODY_HITS = ["Body Hit", "Body Hit Left", "Body Hit Right"]
+
+
+def punch_target(centre, depth, radius, reactions):
+    return {"name": "Punch Target", "active": False, "position": [centre[0], centre[1], centre[2] - depth], "behaviours": [
+        {"type": "SphereCollider", "isTrigger": True, "center": [0, 0, depth], "radius": radius},
+        {"type": "RigidBody", "isKinematic": True, "useGravity": False},
+        {"type": "PunchTrigger", "animationTriggerNames": reactions}]}
+
+
 def head():
     face = [
         visual("HeadMesh", (0, 0.36, 0), 0.8, "Sphere", "Skin"),
@@ -760,12 +856,13 @@ def head():
         visual("EarInnerL", (0.27, 0.68, -0.045), [0.13, 0.13, 0.03], "Sphere", "EarInner"),
         visual("EarInnerR", (-0.27, 0.68, -0.045), [0.13, 0.13, 0.03], "Sphere", "EarInner"),
         {"name": "Eyes", "position": [0, 0.40, -0.402], "scale": [0.46, 0.23, 1],
-         "behaviours": [mesh("Quad", "EyeBase", "Eyes")]},
+         "behaviours": [mesh("Quad", "EyeBase", "Eyes"), face_patch()]},
         {"name": "Mouth", "position": [0, 0.22, -0.372], "scale": list(MOUTH_SCALE),
-         "behaviours": [mesh("Sphere", "Mouth"),
+         "behaviours": [mesh("Quad", "Mouth"), face_patch(),
                         {"type": "LegacyAnimation", "clip": "anim/clips/MouthClosed", "playAutomatically": True}]},
         visual("CheekL", (0.2, 0.27, -0.334), [0.1, 0.06, 0.03], "Sphere", "Cheek"),
         visual("CheekR", (-0.2, 0.27, -0.334), [0.1, 0.06, 0.03], "Sphere", "Cheek"),
+        punch_target((0, 0.36, 0), 0.36, 0.42, HEAD_HITS),
     ]
     return node("Head", "Body/Torso/Head", face, [
         collider("SphereCollider", center=[0, 0.36, 0], radius=0.4), body("Head"),
@@ -778,7 +875,8 @@ def arm(side):
         mesh("Sphere", "Skin"), collider("SphereCollider", radius=0.5), body("Hand" + side),
         fixed_joint("Body/Torso/Arm" + side)])
     return node("Arm" + side, "Body/Torso/Arm" + side, [
-        visual("Arm%sMesh" % side, (0, -0.17, 0), [0.19, 0.19, 0.19], "Capsule", "Fur"), hand], [
+        visual("Arm%sMesh" % side, (0, -0.17, 0), [0.19, 0.19, 0.19], "Capsule", "Fur"), hand,
+        punch_target((0, -0.2, 0), 0.1, 0.16, ["Body Hit " + ("Left" if side == "L" else "Right")])], [
         collider("CapsuleCollider", center=[0, -0.17, 0], radius=0.095, height=0.38), body("Arm" + side),
         cone_joint("Body/Torso", [0, -1, 0], [sign, 0, 0], 20, 80, 80)])
 
@@ -788,9 +886,21 @@ def leg(side):
         mesh("Sphere", "Shoe"), collider("CapsuleCollider", radius=0.5, height=1, direction=2), body("Foot" + side),
         fixed_joint("Body/Leg" + side)])
     return node("Leg" + side, "Body/Leg" + side, [
-        visual("Leg%sMesh" % side, (0, -0.15, 0), [0.22, 0.16, 0.22], "Capsule", "Fur"), foot], [
+        visual("Leg%sMesh" % side, (0, -0.15, 0), [0.22, 0.16, 0.22], "Capsule", "Fur"), foot,
+        punch_target((0, -0.18, 0), 0.1, 0.16, ["Body Hit"])], [
         collider("CapsuleCollider", center=[0, -0.15, 0], radius=0.11, height=0.32), body("Leg" + side),
         cone_joint("Body/Torso", [0, -1, 0], [1, 0, 0], 10, 60, 25)])
+
+
+def prop_blocker():
+    """What the props bump into while the ragdoll sleeps: a kinematic body of its own, riding on the
+    torso, round the body and the head. The main mode shows it; the ragdoll's parts never meet it."""
+    return {"name": "PropBlocker", "behaviours": [{"type": "RigidBody", "mass": 1, "isKinematic": True}],
+            "children": [
+                {"name": "BodyShape", "behaviours": [
+                    {"type": "CapsuleCollider", "center": [0, 0.2, 0], "radius": 0.33, "height": 0.95}]},
+                {"name": "HeadShape", "behaviours": [
+                    {"type": "SphereCollider", "center": [0, 0.98, 0], "radius": 0.42}]}]}
 
 
 def character_prefab():
@@ -798,7 +908,8 @@ def character_prefab():
         {"name": "TorsoMesh", "position": [0, 0.28, 0], "scale": list(TORSO_MESH_SCALE),
          "behaviours": [mesh("Capsule", "Fur", shadow=True)]},
         visual("Belly", (0, 0.25, -0.235), [0.42, 0.44, 0.1], "Sphere", "Belly"),
-        head(), arm("L"), arm("R")], [
+        punch_target((0, 0.26, 0), 0.26, 0.3, BODY_HITS),
+        head(), arm("L"), arm("R"), prop_blocker()], [
         collider("CapsuleCollider", center=[0, 0.28, 0], radius=0.3, height=0.68), body("Torso")])
     rig = node("Body", "Body", [torso, leg("L"), leg("R")])
     behaviours = [
@@ -813,6 +924,9 @@ def character_prefab():
          "shutUpClip": "anim/clips/MouthClosed"},
         {"type": "CharacterJump", "fields": {"jumpClip": "Sounds/jump", "characterTransform": ref(""),
                                              "randomFlipAnimations": ["Front Flip", "Back Flip"]}},
+        {"type": "FaceExpression", "animator": ref("", "Animator"),
+         "eyesMesh": ref("Body/Torso/Head/Eyes", "MeshRenderer"), "mouthMesh": ref("Body/Torso/Head/Mouth", "MeshRenderer"),
+         "expressions": [{"state": n, "eyes": e, "mouth": m} for n, e, m in EXPRESSIONS]},
     ]
     return {"objects": [{"name": "Character", "behaviours": behaviours, "children": [rig]}]}
 
@@ -833,7 +947,7 @@ def main():
     write_controllers()
     os.makedirs(os.path.dirname(PREFAB_FILE), exist_ok=True)
     with open(PREFAB_FILE, "w") as f:
-        json.dump(character_prefab(), f, indent=1)
+        json.dump(clothes.dress(character_prefab()), f, indent=1)
         f.write("\n")
 
 

@@ -2,6 +2,7 @@
 // A node of the scene tree. Parents own their children; the world owns the roots. Behaviours are
 // owned by their object. Lifecycle order (see docs/lifecycle.md): activation walks parent first,
 // deactivation and destruction walk children first.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     World& world() const { return *world_; }
     bool keepOnLoad() const { return keepOnLoad_; }
     bool destroying() const { return destroying_; }
+    // Counts every attachment of an object to a parent or the root, in any world: systems that
+    // cache who is below whom look again only when it moved.
+    static std::uint64_t treeVersion() { return treeVersion_; }
 
 private:
     friend class World;
@@ -85,6 +89,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    static inline std::uint64_t treeVersion_ = 0;
 };
 
 }  // namespace roomie

@@ -33,8 +33,18 @@ Matrix4 Transform::localMatrix() const {
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
+    static std::uint64_t stamps = 0;
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+    const Matrix4 parentWorld = p ? p->localToWorldMatrix() : Matrix4(1.0f);  // validates the chain above
+    const std::uint64_t parentStamp = p ? p->worldStamp_ : 0;
+    if (worldStamp_ != 0 && worldVersion_ == version_ && worldParent_ == p && worldParentStamp_ == parentStamp)
+        return world_;
+    world_ = p ? parentWorld * localMatrix() : localMatrix();
+    worldStamp_ = ++stamps;
+    worldVersion_ = version_;
+    worldParent_ = p;
+    worldParentStamp_ = parentStamp;
+    return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

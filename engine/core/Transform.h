@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent. The hierarchy itself lives
 // in SceneObject; Transform reads it for world-space math.
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -60,6 +62,14 @@ private:
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     unsigned version_ = 0;
+    // The world matrix as last worked out, good while this transform's version, its parent and the
+    // parent's own stamp are those it was made from. Each new matrix gets a fresh stamp, so a change
+    // anywhere up the chain reaches every descendant without visiting it.
+    mutable Matrix4 world_{1.0f};
+    mutable std::uint64_t worldStamp_ = 0;   // 0: never worked out
+    mutable unsigned worldVersion_ = 0;
+    mutable const Transform* worldParent_ = nullptr;
+    mutable std::uint64_t worldParentStamp_ = 0;
 };
 
 }  // namespace roomie

@@ -180,6 +180,7 @@ std::unique_ptr<SceneObject> World::detach(SceneObject& object) {
 
 void World::attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject* raw = object.get();
+    ++SceneObject::treeVersion_;
     raw->parent_ = parent;
     raw->isRoot_ = parent == nullptr;
     if (parent)

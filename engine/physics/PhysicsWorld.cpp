@@ -47,13 +47,14 @@ struct PhysicsWorld::Impl {
     PointerEvents pointer;
     Vector3 gravity = kDefaultGravity;
     bool structureDirty = true;
+    std::uint64_t seenTree = 0;  // SceneObject::treeVersion() at the last reconcile
     long long syncedFrame = -1;
 
     ~Impl();
     float stepSeconds() const;
     BodyState* ownerOf(const Collider& c) const;
     void reconcile();
-    bool placeColliders();
+    bool placeColliders(bool treeChanged);
     void rebuildChangedBodies(bool membershipChanged);
     void rebuildJoints();
     void syncFromTransforms();
@@ -90,10 +91,11 @@ BodyState* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
 }
 
 // Puts each collider with the body it belongs to now; true when any body's set of parts changed.
-bool PhysicsWorld::Impl::placeColliders() {
+// Owners are looked up again only when objects moved in the tree or parts came or went.
+bool PhysicsWorld::Impl::placeColliders(bool treeChanged) {
     bool membershipChanged = false;
     for (auto& cs : colliders) {
-        BodyState* owner = ownerOf(cs->collider());
+        BodyState* owner = treeChanged || !cs->placed() ? ownerOf(cs->collider()) : cs->body();
         const bool trigger = cs->collider().isTrigger;
         if (!cs->placed() || owner != cs->body() || trigger != cs->trigger()) {
             if (cs->inCompound()) cs->body()->MarkDirty();
@@ -151,17 +153,21 @@ void PhysicsWorld::Impl::rebuildJoints() {
 }
 
 void PhysicsWorld::Impl::reconcile() {
-    const bool membershipChanged = placeColliders();
+    const bool treeChanged = structureDirty || SceneObject::treeVersion() != seenTree;
+    const bool membershipChanged = placeColliders(treeChanged);
     rebuildChangedBodies(membershipChanged || structureDirty);
     rebuildJoints();
-    bool sorted = true;
-    for (auto& b : bodies) {
-        const int d = depthOf(b->rigidBody().object());
-        if (d != b->depth()) sorted = false;
-        b->depth(d);
+    if (treeChanged) {
+        bool sorted = true;
+        for (auto& b : bodies) {
+            const int d = depthOf(b->rigidBody().object());
+            if (d != b->depth()) sorted = false;
+            b->depth(d);
+        }
+        if (!sorted)
+            std::stable_sort(bodies.begin(), bodies.end(), [](const auto& x, const auto& y) { return x->depth() < y->depth(); });
     }
-    if (!sorted)
-        std::stable_sort(bodies.begin(), bodies.end(), [](const auto& x, const auto& y) { return x->depth() < y->depth(); });
+    seenTree = SceneObject::treeVersion();
     structureDirty = false;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/platform/Recorder.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystems.h"
 
 namespace roomie {
@@ -65,6 +66,7 @@ void Engine::addSystems() {
     // the pointer, then physics, sound, and last the commit that closes every frame.
     AddUiSystems(*world_);
     AddPhysicsSystems(*world_);
+    world_->AddSystem(std::make_unique<ParticleSystem>(config_.seed));
     AddAudioSystem(*world_, config_.headless ? AudioBackendKind::Silent : AudioBackendKind::OpenAL);
     MicrophoneKind mic = MicrophoneKind::Device;
     if (!config_.micFile.empty()) mic = MicrophoneKind::WavFile;

@@ -20,6 +20,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,6 +47,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<RenderSettings>();
     TypeRegistry::Register<SpriteRenderer>();
     TypeRegistry::Register<TextMesh>();
+    TypeRegistry::Register<ParticleEmitter>();
     // User interface.
     TypeRegistry::Register<Canvas>();
     TypeRegistry::Register<RectTransform>();

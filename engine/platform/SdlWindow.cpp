@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/MsaaSetting.h"
 #include "engine/render/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystems.h"
@@ -74,6 +75,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     o.msaaSamples = options.msaaSamples;
     auto backend = GlesBackend::Create(std::move(o), error);
     if (!backend) return nullptr;
+    if (options.msaaFromSettings) w->msaa_ = std::make_unique<MsaaSetting>(*backend, options.takeInput);
     AddUiSystems(world);
     world.GetSystem<RenderSystem>()->SetBackend(std::move(backend));
     // A player's window opens links; a console-driven one only logs them, as headless runs do.
@@ -89,7 +91,10 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::Present() { SDL_GL_SwapWindow(impl_->window); }
+void SdlWindow::Present() {
+    SDL_GL_SwapWindow(impl_->window);
+    if (msaa_) msaa_->AfterFrame();
+}
 
 Vector2 SdlWindow::drawableSize() const {
     int w = 0, h = 0;

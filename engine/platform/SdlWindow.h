@@ -16,6 +16,7 @@
 
 namespace roomie {
 
+class MsaaSetting;
 class World;
 
 struct WindowOptions {
@@ -25,6 +26,9 @@ struct WindowOptions {
     bool vsync = true;          // false for console-driven runs: nothing to wait for
     bool takeInput = true;      // false: only closing the window counts (console-driven runs)
     int msaaSamples = 4;
+    // The game's window: multisampling follows the player's setting (see MsaaSetting), measured
+    // from the first frames when the window takes input, i.e. is not driven by the console.
+    bool msaaFromSettings = false;
 };
 
 class SdlWindow : public Platform {
@@ -49,6 +53,7 @@ private:
     void queueTouch(InputSystem& input, int id, TouchPhase phase, Vector2 at) const;
     std::unique_ptr<Impl> impl_;
     WindowOptions options_;
+    std::unique_ptr<MsaaSetting> msaa_;
     PlatformState state_ = PlatformState::Running;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlaySource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -79,6 +81,7 @@ void FrameBuilder::gather(World& world) {
 
 void FrameBuilder::Build(World& world, FrameData& out, OverlaySource* overlay) {
     gather(world);
+    particles_ = world.GetSystem<ParticleSystem>();
     const ScreenState& screen = world.screen();
     out.width = screen.width;
     out.height = screen.height;
@@ -120,20 +123,28 @@ void FrameBuilder::buildCamera(const Camera& camera, CameraPass& pass) {
     addMeshes(pass.projection * pass.view, pass);
     addShadows(pass);
     addSprites(camera, pass);
+    if (particles_) particles_->Draw(pass.view, pass.position, pass.particles);
+    else pass.particles.Clear();
 }
 
 void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) const {
     pass.opaque.clear();
     pass.transparent.clear();
     static const Material plain;  // what a renderer without materials shows: lit white
+    // Pixels per world unit at a clip-space w of 1 (perspective: divide by w; orthographic: w is 1).
+    const float pixelsPerUnit = std::abs(pass.projection[1][1]) * pass.viewport.height * 0.5f;
+    const bool orthographic = pass.projection[3][3] == 1.0f;
     for (const MeshRenderer* r : meshes_) {
-        const Mesh& mesh = r->sharedMesh();
+        const Mesh& full = r->sharedMesh();
         const Matrix4 model = r->transform().localToWorldMatrix();
-        const Vector3 lo = mesh.boundsMin(), hi = mesh.boundsMax();
+        const Vector3 lo = full.boundsMin(), hi = full.boundsMax();
         const Vector3 centre = Vector3(model * Vector4((lo + hi) * 0.5f, 1));
         const Vector3 s = r->transform().lossyScale();
         const float radius = glm::length((hi - lo) * 0.5f) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
         if (!sphereVisible(viewProj, centre, radius)) continue;
+        const float w = orthographic ? 1 : (viewProj * Vector4(centre, 1)).w;
+        const float radiusPixels = orthographic || w > radius ? radius * pixelsPerUnit / w : std::numeric_limits<float>::max();
+        const Mesh& mesh = r->meshAtPixels(radiusPixels);
         const float depth = glm::length(centre - pass.position);
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
         const std::size_t slots = std::max<std::size_t>(r->materials.size(), 1);

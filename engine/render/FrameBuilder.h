@@ -15,6 +15,7 @@ class SpriteRenderer;
 class TextMesh;
 class Light;
 class OverlaySource;
+class ParticleSystem;
 class Texture;
 class World;
 
@@ -48,6 +49,7 @@ private:
     std::vector<Light*> lights_;
     std::vector<SpriteItem> items_;
     std::shared_ptr<Texture> blob_;
+    const ParticleSystem* particles_ = nullptr;  // of the world being built
 };
 
 }  // namespace roomie

@@ -7,7 +7,7 @@ int FrameData::drawCalls() const {
     for (int i = 0; i < cameraCount; ++i) {
         const CameraPass& c = cameras[i];
         n += static_cast<int>(c.opaqueBatches.size() + c.transparentBatches.size() + c.shadows.batches().size() +
-                              c.sprites.batches().size());
+                              c.sprites.batches().size() + c.particles.batches().size());
     }
     return n;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleDrawList.h"
 #include "engine/render/QuadBatcher.h"
 
 namespace roomie {
@@ -61,6 +62,7 @@ struct CameraPass {
     std::vector<MeshInstance> instances; // of every batch, in batch order
     QuadBatcher shadows;
     QuadBatcher sprites;                // sprites and world text, in drawing order
+    ParticleDrawList particles;         // one batch per emitter, far to near, after the transparent meshes
 };
 
 struct FrameData {

@@ -1,6 +1,7 @@
 #include "engine/render/GlesBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -18,7 +19,6 @@
 namespace roomie {
 namespace {
 
-constexpr int kMaxMipLevel = 3;     // atlas pages: deeper mips would blend neighbouring pictures
 constexpr int kInitialQuads = 4096; // index buffer grows past this when needed
 constexpr GLuint kModelAttribute = 3;   // first of the four columns of the per-instance model matrix
 constexpr GLuint kNormalAttribute = 7;  // first of the three columns of the per-instance normal matrix
@@ -60,7 +60,7 @@ void applySampling(const Texture& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     t.mipmaps ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (nearest ? GL_NEAREST : GL_LINEAR));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps ? kMaxMipLevel + 8 : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps ? 1000 : 0);
 }
 
 }  // namespace
@@ -125,7 +125,8 @@ bool GlesBackend::init(std::string& error) {
 
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::clamp(options_.msaaSamples, 0, static_cast<int>(maxSamples));
+    maxSamples_ = static_cast<int>(maxSamples);
+    samples_ = std::clamp(options_.msaaSamples, 0, maxSamples_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (glGetError() != GL_NO_ERROR) {
@@ -144,6 +145,13 @@ void GlesBackend::releaseTargets() {
     if (resolveDepth_) glDeleteRenderbuffers(1, &resolveDepth_);
     msaaFbo_ = msaaColor_ = msaaDepth_ = resolveFbo_ = resolveColor_ = resolveDepth_ = 0;
     targetWidth_ = targetHeight_ = 0;
+}
+
+void GlesBackend::SetSamples(int samples) {
+    samples = std::clamp(samples, 0, maxSamples_);
+    if (samples == samples_) return;
+    samples_ = samples;
+    releaseTargets();  // made again at the next frame
 }
 
 void GlesBackend::ensureTargets(int width, int height) {
@@ -242,6 +250,7 @@ void GlesBackend::bindMesh(const Mesh& mesh) {
 }
 
 void GlesBackend::Render(const FrameData& frame) {
+    const auto start = std::chrono::steady_clock::now();
     drawCalls_ = 0;
     const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
     ensureTargets(w, h);
@@ -249,8 +258,12 @@ void GlesBackend::Render(const FrameData& frame) {
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A first camera that clears the whole target makes clearing it here a second, wasted pass.
+    const Rect* first = frame.cameraCount > 0 && frame.cameras[0].clearColor ? &frame.cameras[0].viewport : nullptr;
+    if (!first || first->x > 0 || first->y > 0 || first->width < w || first->height < h) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (int i = 0; i < frame.cameraCount; ++i) drawCamera(frame, frame.cameras[i]);
     // The UI: pixels, origin bottom-left, over everything.
     glViewport(0, 0, w, h);
@@ -262,6 +275,11 @@ void GlesBackend::Render(const FrameData& frame) {
     drawQuads(frame.overlay, &pixels[0][0]);
     present(w, h);
     rendered_ = true;
+    if (timeNext_) {
+        glFinish();
+        timedSeconds_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+        timeNext_ = false;
+    }
 }
 
 void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
@@ -321,8 +339,7 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     drawQuads(pass.shadows, &viewProj[0][0]);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    meshProgram_.Use();
-    for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
+    drawTransparent(pass, viewProj);
     glDisable(GL_CULL_FACE);
     drawQuads(pass.sprites, &viewProj[0][0]);
     glDepthMask(GL_TRUE);
@@ -358,26 +375,38 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     ++drawCalls_;
 }
 
+// The transparent meshes far to near, then the particles far to near. Particles go last: a big flat
+// transparent mesh (a rug) sorts by its middle and would paint over a cloud standing on it.
+void GlesBackend::drawTransparent(const CameraPass& pass, const Matrix4& viewProj) {
+    meshProgram_.Use();
+    for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
+    const auto& particles = pass.particles.batches();
+    if (particles.empty()) return;
+    quadProgram_.Use();
+    glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, &viewProj[0][0]);
+    glUniform1i(quadTexture_, 0);
+    glDisable(GL_CULL_FACE);
+    uploadQuads(pass.particles.vertices(), pass.particles.quadCount());
+    for (const ParticleBatch& b : particles) drawParticleBatch(b);
+    glBindVertexArray(0);
+}
+
+void GlesBackend::drawParticleBatch(const ParticleBatch& b) {
+    const bool additive = b.blend == ParticleBlend::Additive;
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    bindTexture(b.texture);
+    glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstQuad) * 6 * sizeof(std::uint32_t)));
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ++drawCalls_;
+}
+
 void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
     if (quads.batches().empty()) return;
     quadProgram_.Use();
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, viewProj);
     glUniform1i(quadTexture_, 0);
-    glBindVertexArray(quadVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    const auto& v = quads.vertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(QuadVertex)), v.data(), GL_STREAM_DRAW);
-    if (quads.quadCount() > quadCapacity_) {
-        quadCapacity_ = std::max(kInitialQuads, quads.quadCount() * 2);
-        std::vector<std::uint32_t> idx(static_cast<std::size_t>(quadCapacity_) * 6);
-        for (int q = 0; q < quadCapacity_; ++q) {
-            const std::uint32_t b = static_cast<std::uint32_t>(q) * 4;
-            const std::uint32_t six[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-            std::memcpy(&idx[static_cast<std::size_t>(q) * 6], six, sizeof(six));
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
-    }
+    uploadQuads(quads.vertices(), quads.quadCount());
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const QuadBatch& b : quads.batches()) {
@@ -387,6 +416,24 @@ void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
         ++drawCalls_;
     }
     glBindVertexArray(0);
+}
+
+// Leaves the quad vertex array bound with these vertices and enough indices for them.
+void GlesBackend::uploadQuads(const std::vector<QuadVertex>& v, int quadCount) {
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(QuadVertex)), v.data(), GL_STREAM_DRAW);
+    if (quadCount > quadCapacity_) {
+        quadCapacity_ = std::max(kInitialQuads, quadCount * 2);
+        std::vector<std::uint32_t> idx(static_cast<std::size_t>(quadCapacity_) * 6);
+        for (int q = 0; q < quadCapacity_; ++q) {
+            const std::uint32_t b = static_cast<std::uint32_t>(q) * 4;
+            const std::uint32_t six[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::memcpy(&idx[static_cast<std::size_t>(q) * 6], six, sizeof(six));
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
+    }
 }
 
 void GlesBackend::present(int width, int height) {

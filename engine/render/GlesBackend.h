@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/render/GlesProgram.h"
 #include "engine/render/RenderBackend.h"
@@ -16,6 +19,8 @@ class Texture;
 class Mesh;
 struct CameraPass;
 struct MeshBatch;
+struct ParticleBatch;
+struct QuadVertex;
 class QuadBatcher;
 
 class GlesBackend : public RenderBackend {
@@ -32,6 +37,14 @@ public:
     bool Screenshot(const std::string& path, std::string& error) override;
     // GL draw calls issued by the last frame.
     int lastDrawCalls() const { return drawCalls_; }
+    // Multisampling of the off-screen target (0, 2 or 4; at most what the GPU offers), from the
+    // next frame on.
+    void SetSamples(int samples);
+    int samples() const { return samples_; }
+    // Waits for the GPU at the end of the next frame and keeps how long the frame took, in seconds
+    // (0 until then).
+    void TimeNextFrame() { timeNext_ = true; }
+    float timedFrameSeconds() const { return timedSeconds_; }
     // True while a backend holds a live context (GPU objects of assets are freed only then).
     static bool ContextAlive();
     // Counts contexts: GPU objects made in an earlier one are remade, never used.
@@ -51,6 +64,9 @@ private:
     void drawCamera(const FrameData& frame, const CameraPass& pass);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
+    void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
+    void drawParticleBatch(const ParticleBatch& b);
+    void uploadQuads(const std::vector<QuadVertex>& vertices, int quadCount);
     void present(int width, int height);
 
     Options options_;
@@ -65,6 +81,9 @@ private:
     unsigned resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     int samples_ = 0;
+    int maxSamples_ = 0;
+    bool timeNext_ = false;
+    float timedSeconds_ = 0;
     int drawCalls_ = 0;
     bool rendered_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/MeshFactory.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -10,6 +11,11 @@ namespace {
 constexpr int kSphereSegments = 32;    // around
 constexpr int kSphereRings = 16;       // pole to pole
 constexpr int kRoundSteps = 5;         // grid steps across each rounded edge of the rounded box
+// Per level of detail: segments around the round shapes, steps across a rounded box's edge.
+constexpr std::array<int, MeshFactory::kLevels> kLevelSegments{32, 24, 20, 16, 12, 8};
+constexpr std::array<int, MeshFactory::kLevels> kLevelRoundSteps{5, 4, 3, 2, 1, 1};
+constexpr float kMaxSagPixels = 0.75f;  // how far a level's outline may fall inside the true curve  // how far a level's outline may fall inside the true curve  // how far a level's outline may fall inside the true curve
+constexpr float kMaxBoxSagPixels = 1.5f;
 constexpr float kRoundedRadius = 0.15f;  // world units, of a unit box
 constexpr float kTorusMajor = 0.35f;   // world units
 constexpr float kTorusMinor = 0.15f;   // world units
@@ -44,15 +50,15 @@ void grid(Mesh& m, int cols, int rows, F fn) {
 }
 
 // A disc cap at height y facing along ny (+1 or -1).
-void disc(Mesh& m, float y, float radius, float ny) {
+void disc(Mesh& m, float y, float radius, float ny, int segments = kSphereSegments) {
     const Index centre = add(m, {0, y, 0}, {0, ny, 0}, {0.5f, 0.5f});
     const Index first = static_cast<Index>(m.vertices.size());
-    for (int i = 0; i <= kSphereSegments; ++i) {
-        const float a = 2 * math::kPi * i / kSphereSegments;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2 * math::kPi * i / segments;
         const float x = std::cos(a), z = std::sin(a);
         add(m, {x * radius, y, z * radius}, {0, ny, 0}, {0.5f + x * 0.5f, 0.5f + z * 0.5f});
     }
-    for (int i = 0; i < kSphereSegments; ++i) m.indices.insert(m.indices.end(), {centre, first + i, first + i + 1});
+    for (int i = 0; i < segments; ++i) m.indices.insert(m.indices.end(), {centre, first + i, first + i + 1});
 }
 
 Vector3 around(float u, float radius, float y) {
@@ -62,24 +68,59 @@ Vector3 around(float u, float radius, float y) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> MeshFactory::Get(MeshShape shape) {
-    static std::map<MeshShape, std::shared_ptr<Mesh>> cache;
-    auto& slot = cache[shape];
-    if (!slot) slot = Build(shape);
+std::shared_ptr<Mesh> MeshFactory::Get(MeshShape shape, int level) {
+    static std::map<std::pair<MeshShape, int>, std::shared_ptr<Mesh>> cache;
+    if (!HasLevels(shape)) level = 0;
+    auto& slot = cache[{shape, level}];
+    if (!slot) slot = Build(shape, level);
     return slot;
 }
 
-std::shared_ptr<Mesh> MeshFactory::Build(MeshShape shape) {
+bool MeshFactory::HasLevels(MeshShape shape) {
+    return shape == MeshShape::Sphere || shape == MeshShape::Capsule || shape == MeshShape::RoundedBox ||
+           shape == MeshShape::Torus || shape == MeshShape::Cylinder;
+}
+
+int MeshFactory::LevelFor(MeshShape shape, float boundsRadiusPixels) {
+    if (!HasLevels(shape)) return 0;
+    const bool box = shape == MeshShape::RoundedBox;
+    const float curvePixels = boundsRadiusPixels * curveShare(shape);
+    const float allowed = box ? kMaxBoxSagPixels : kMaxSagPixels;
+    for (int level = kLevels - 1; level > 0; --level) {
+        // Segments of a whole turn: a rounded box's edge is a quarter turn of its steps.
+        const int turn = box ? 4 * kLevelRoundSteps[level] : kLevelSegments[level];
+        if (curvePixels * (1 - std::cos(math::kPi / turn)) <= allowed) return level;
+    }
+    return 0;
+}
+
+float MeshFactory::curveShare(MeshShape shape) {
+    // Bounding radii of the unit shapes: half the diagonal of their bounds.
+    const float cubeBounds = std::sqrt(0.75f), tallBounds = std::sqrt(1.5f);
+    const float torusBounds = std::sqrt(2 * 0.25f + kTorusMinor * kTorusMinor);
+    switch (shape) {
+        case MeshShape::Sphere: return 0.5f / cubeBounds;
+        case MeshShape::Capsule:
+        case MeshShape::Cylinder: return 0.5f / tallBounds;
+        // The tube has half the ring's segments, so it strays as a curve of four tube radii would.
+        case MeshShape::Torus: return std::max(kTorusMajor + kTorusMinor, 4 * kTorusMinor) / torusBounds;
+        case MeshShape::RoundedBox: return kRoundedRadius / cubeBounds;
+        default: return 1;
+    }
+}
+
+std::shared_ptr<Mesh> MeshFactory::Build(MeshShape shape, int level) {
     auto m = std::make_shared<Mesh>();
+    level = std::clamp(level, 0, kLevels - 1);
     switch (shape) {
         case MeshShape::Cube: cube(*m); break;
-        case MeshShape::Sphere: sphere(*m); break;
-        case MeshShape::Capsule: capsule(*m); break;
-        case MeshShape::Cylinder: cylinder(*m); break;
+        case MeshShape::Sphere: sphere(*m, kLevelSegments[level]); break;
+        case MeshShape::Capsule: capsule(*m, kLevelSegments[level]); break;
+        case MeshShape::Cylinder: cylinder(*m, kLevelSegments[level]); break;
         case MeshShape::Plane: plane(*m); break;
         case MeshShape::Quad: quad(*m); break;
-        case MeshShape::RoundedBox: roundedBox(*m); break;
-        case MeshShape::Torus: torus(*m); break;
+        case MeshShape::RoundedBox: roundedBox(*m, kLevelRoundSteps[level]); break;
+        case MeshShape::Torus: torus(*m, kLevelSegments[level]); break;
         case MeshShape::Cone: cone(*m); break;
     }
     fixWinding(*m);
@@ -108,34 +149,43 @@ void MeshFactory::cube(Mesh& m) {
     }
 }
 
-void MeshFactory::sphere(Mesh& m) {
-    grid(m, kSphereSegments, kSphereRings, [](float u, float v) {
+void MeshFactory::sphere(Mesh& m, int segments) {
+    grid(m, segments, segments / 2, [](float u, float v) {
         const float polar = math::kPi * (v - 0.5f);  // -90 at the bottom
         const Vector3 n = around(u, std::cos(polar), std::sin(polar));
         return std::pair{n * 0.5f, n};
     });
 }
 
-void MeshFactory::capsule(Mesh& m) {
+void MeshFactory::capsule(Mesh& m, int segments) {
     // Two hemispheres 1 apart joined by a cylinder: rings run from the bottom pole to the top one.
-    const int half = kSphereRings / 2;
-    const int rows = kSphereRings + 1;
-    grid(m, kSphereSegments, rows, [half](float u, float v) {
-        const int ring = static_cast<int>(std::lround(v * (kSphereRings + 1)));
+    const int rings = segments / 2;
+    const int half = rings / 2;
+    const int rows = rings + 1;
+    const Index base = static_cast<Index>(m.vertices.size());
+    grid(m, segments, rows, [half, rings, rows](float u, float v) {
+        const int ring = static_cast<int>(std::lround(v * rows));
         const bool top = ring > half;
         const int k = top ? ring - 1 : ring;
-        const float polar = math::kPi * (static_cast<float>(k) / kSphereRings - 0.5f);
+        const float polar = math::kPi * (static_cast<float>(k) / rings - 0.5f);
         const Vector3 n = around(u, std::cos(polar), std::sin(polar));
         return std::pair{n * 0.5f + Vector3(0, top ? 0.5f : -0.5f, 0), n};
     });
+    // The full mesh's v runs evenly over its rings, the band between the hemispheres being one of
+    // them; every level keeps that mapping so textures sit alike.
+    for (int r = 0; r <= rows; ++r) {
+        const bool top = r > half;
+        const float full = static_cast<float>(top ? r - 1 : r) * kSphereRings / rings + (top ? 1 : 0);
+        for (int c = 0; c <= segments; ++c) m.vertices[base + r * (segments + 1) + c].uv.y = full / (kSphereRings + 1);
+    }
 }
 
-void MeshFactory::cylinder(Mesh& m) {
-    grid(m, kSphereSegments, 1, [](float u, float v) {
+void MeshFactory::cylinder(Mesh& m, int segments) {
+    grid(m, segments, 1, [](float u, float v) {
         return std::pair{around(u, 0.5f, v * 2 - 1), around(u, 1, 0)};
     });
-    disc(m, 1, 0.5f, 1);
-    disc(m, -1, 0.5f, -1);
+    disc(m, 1, 0.5f, 1, segments);
+    disc(m, -1, 0.5f, -1, segments);
 }
 
 void MeshFactory::plane(Mesh& m) {
@@ -153,11 +203,19 @@ void MeshFactory::quad(Mesh& m) {
     addQuad(m, a, b, c, d);
 }
 
-void MeshFactory::roundedBox(Mesh& m) {
+void MeshFactory::roundedBox(Mesh& m, int steps) {
     // A cube whose grid is dense along the edges; each point is pulled onto the rounded surface.
-    std::vector<float> ticks;
-    for (int i = 0; i <= kRoundSteps; ++i) ticks.push_back(-0.5f + kRoundedRadius * i / kRoundSteps);
-    for (int i = kRoundSteps; i >= 0; --i) ticks.push_back(0.5f - kRoundedRadius * i / kRoundSteps);
+    // Texture coordinates follow the full mesh's grid (even per step), whatever this level's steps.
+    std::vector<float> ticks, tickUv;
+    const float fullCells = 2 * kRoundSteps + 1;
+    for (int i = 0; i <= steps; ++i) {
+        ticks.push_back(-0.5f + kRoundedRadius * i / steps);
+        tickUv.push_back(static_cast<float>(kRoundSteps) * i / steps / fullCells);
+    }
+    for (int i = steps; i >= 0; --i) {
+        ticks.push_back(0.5f - kRoundedRadius * i / steps);
+        tickUv.push_back(1 - static_cast<float>(kRoundSteps) * i / steps / fullCells);
+    }
     const int n = static_cast<int>(ticks.size()) - 1;
     const float inner = 0.5f - kRoundedRadius;
     const std::array<std::array<Vector3, 3>, 6> faces{{
@@ -169,6 +227,7 @@ void MeshFactory::roundedBox(Mesh& m) {
         {{{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}},
     }};
     for (const auto& f : faces) {
+        const Index base = static_cast<Index>(m.vertices.size());
         grid(m, n, n, [&](float u, float v) {
             const float tu = ticks[static_cast<std::size_t>(std::lround(u * n))];
             const float tv = ticks[static_cast<std::size_t>(std::lround(v * n))];
@@ -179,11 +238,16 @@ void MeshFactory::roundedBox(Mesh& m) {
             dir = glm::normalize(dir);
             return std::pair{core + dir * kRoundedRadius, dir};
         });
+        for (int r = 0; r <= n; ++r)
+            for (int c = 0; c <= n; ++c) m.vertices[base + r * (n + 1) + c].uv = {tickUv[c], tickUv[r]};
     }
 }
 
-void MeshFactory::torus(Mesh& m) {
-    grid(m, kSphereSegments, kSphereRings, [](float u, float v) {
+void MeshFactory::torus(Mesh& m, int segments) {
+    // The tube gets half the ring's segments, rounded up to a multiple of four so its top, bottom
+    // and both sides are vertices at every level (the bounds stay those of the full mesh).
+    const int tubeSegments = (segments / 2 + 3) / 4 * 4;
+    grid(m, segments, tubeSegments, [](float u, float v) {
         const float tube = 2 * math::kPi * v;
         const Vector3 ring = around(u, 1, 0);
         const Vector3 n = ring * std::cos(tube) + Vector3(0, std::sin(tube), 0);

@@ -20,19 +20,29 @@ namespace roomie {
 
 class MeshFactory {
 public:
-    // One shared mesh per shape, built on first use.
-    static std::shared_ptr<Mesh> Get(MeshShape shape);
-    static std::shared_ptr<Mesh> Build(MeshShape shape);
+    // Levels of detail of the round shapes (sphere, capsule, cylinder, rounded box, torus): 0 is the full mesh, each
+    // further level coarser. Every level has the full mesh's bounds and texture mapping.
+    static constexpr int kLevels = 6;
+
+    // One shared mesh per shape and level, built on first use.
+    static std::shared_ptr<Mesh> Get(MeshShape shape, int level = 0);
+    static std::shared_ptr<Mesh> Build(MeshShape shape, int level = 0);
+    static bool HasLevels(MeshShape shape);
+    // The coarsest level whose outline stays within a fraction of a pixel of the true curve, for a
+    // mesh whose bounding sphere's radius is `boundsRadiusPixels` on screen.
+    static int LevelFor(MeshShape shape, float boundsRadiusPixels);
 
 private:
+    // The radius of the shape's curves as a share of its bounding sphere's.
+    static float curveShare(MeshShape shape);
     static void cube(Mesh& m);
-    static void sphere(Mesh& m);
-    static void capsule(Mesh& m);
-    static void cylinder(Mesh& m);
+    static void sphere(Mesh& m, int segments);
+    static void capsule(Mesh& m, int segments);
+    static void cylinder(Mesh& m, int segments);
     static void plane(Mesh& m);
     static void quad(Mesh& m);
-    static void roundedBox(Mesh& m);
-    static void torus(Mesh& m);
+    static void roundedBox(Mesh& m, int steps);
+    static void torus(Mesh& m, int segments);
     static void cone(Mesh& m);
     // Turns every triangle so it faces along its vertices' normals (front faces run
     // counter-clockwise on screen in the engine's left-handed world).

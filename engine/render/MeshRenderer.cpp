@@ -8,6 +8,11 @@ void MeshRenderer::Reflect(Reflector<MeshRenderer>& r) { ROOMIE_FIELDS(r, mesh, 
 
 const Mesh& MeshRenderer::sharedMesh() const { return custom_ ? *custom_ : *MeshFactory::Get(mesh); }
 
+const Mesh& MeshRenderer::meshAtPixels(float boundsRadiusPixels) const {
+    if (custom_) return *custom_;
+    return *MeshFactory::Get(mesh, MeshFactory::LevelFor(mesh, boundsRadiusPixels));
+}
+
 Material* MeshRenderer::material() {
     if (materials.empty()) materials.push_back(std::make_shared<Material>());
     if (!ownsMaterial_) {

@@ -21,6 +21,9 @@ class MeshRenderer : public Behaviour {
 
     // The mesh drawn: a mesh set in code, else the built-in shape.
     const Mesh& sharedMesh() const;
+    // The mesh to draw when its bounding sphere's radius is that many pixels on screen: for a small
+    // round built-in shape, one of its coarser levels.
+    const Mesh& meshAtPixels(float boundsRadiusPixels) const;
     void SetMesh(std::shared_ptr<Mesh> custom) { custom_ = std::move(custom); }
     // Slot 0 as shared with every user of the asset / as this renderer's own copy (made once).
     Material* sharedMaterial() const { return materials.empty() ? nullptr : materials[0].get(); }

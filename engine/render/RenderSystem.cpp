@@ -14,11 +14,15 @@ const FrameData& RenderSystem::BuildFrame() {
     stats_.drawCalls = frame_.drawCalls();
     stats_.meshDraws = 0;
     stats_.quads = frame_.overlay.quadCount();
+    stats_.triangles = 0;
     for (int i = 0; i < frame_.cameraCount; ++i) {
         const CameraPass& c = frame_.cameras[i];
         stats_.meshDraws += static_cast<int>(c.opaqueBatches.size() + c.transparentBatches.size());
-        stats_.quads += c.sprites.quadCount() + c.shadows.quadCount();
+        stats_.quads += c.sprites.quadCount() + c.shadows.quadCount() + c.particles.quadCount();
+        for (const auto* batches : {&c.opaqueBatches, &c.transparentBatches})
+            for (const MeshBatch& b : *batches) stats_.triangles += static_cast<long long>(b.submesh.indexCount / 3) * b.instanceCount;
     }
+    stats_.triangles += 2LL * stats_.quads;
     ++stats_.frames;
     return frame_;
 }

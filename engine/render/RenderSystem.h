@@ -16,6 +16,7 @@ struct RenderStats {
     int drawCalls = 0;
     int meshDraws = 0;       // instanced mesh draw calls
     int quads = 0;
+    long long triangles = 0; // of meshes and quads, every instance counted
     long long frames = 0;
 };
 

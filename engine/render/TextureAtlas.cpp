@@ -43,6 +43,7 @@ bool TextureAtlas::reserve(int w, int h, int& page, int& x, int& y) {
         auto p = std::make_unique<Page>();
         p->texture = std::make_shared<Texture>(kPageSize, kPageSize, Color(1, 1, 1, 0));
         p->texture->wrapMode = TextureWrap::Clamp;
+        p->texture->mipmaps = false;  // the UI draws its pictures and glyphs at about their own size
         p->nodes.resize(kPageSize);
         stbrp_init_target(&p->context, kPageSize, kPageSize, p->nodes.data(), static_cast<int>(p->nodes.size()));
         pages_.push_back(std::move(p));

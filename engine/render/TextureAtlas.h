@@ -26,7 +26,7 @@ public:
     static constexpr int kPageSize = 2048;      // pixels per side
     static constexpr int kMaxSide = 512;        // pictures larger than this on a side draw on their own
     static constexpr int kMaxPages = 4;         // beyond this, pictures draw on their own
-    static constexpr int kPadding = 4;          // pixels of repeated edge round each picture (filtering, mips)
+    static constexpr int kPadding = 4;          // pixels of repeated edge round each picture (filtering)
 
     static TextureAtlas& Shared();
     TextureAtlas();

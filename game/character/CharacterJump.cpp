@@ -47,13 +47,18 @@ void CharacterJump::Start() {
 
 void CharacterJump::Update() {
     if (Input::touchCount() == 0) return;
+    const Touch touch = Input::GetTouch(0);
     CharacterAnimation* animation = CharacterAnimation::Instance();
-    if (!animation->IsIdle()) return;
+    if (!animation->IsIdle()) {
+        // A swipe that turned sideways spins the character, and a spin is no idle: the finger
+        // lifting must still let go of the squash, or the character stays squashed.
+        if (touch.phase == TouchPhase::Ended) settleIfHeld();
+        return;
+    }
     animation->idleTimer = 0;  // no random idle animation while the player holds the character
     Transform* t = characterTransform.get();
     if (!t) return;
 
-    const Touch touch = Input::GetTouch(0);
     if (touch.phase == TouchPhase::Began) {
         deltaY = 0;
         startTouchPosY = touch.position.y;
@@ -82,6 +87,12 @@ void CharacterJump::BackToNormalScale() {
     } else {
         springBack_ = Tween::Scale(*t, rest, kSettleSeconds);
     }
+}
+
+void CharacterJump::settleIfHeld() {
+    Transform* t = characterTransform.get();
+    if (!t || t->localScale() == Vector3(startScale)) return;
+    springBack_ = Tween::Scale(*t, Vector3(startScale), kSettleSeconds);
 }
 
 void CharacterJump::BackToNormalAngle() {

@@ -1,7 +1,8 @@
 #pragma once
 // A vertical swipe anywhere on the screen squashes (finger down) or stretches (finger up) the idling
 // character; on release it springs back: a deep squash releases into a flip with the jump sound, a
-// long stretch snaps back elastically with it, a small one settles silently.
+// long stretch snaps back elastically with it, a small one settles silently. A swipe that turns
+// sideways into a spin settles silently too when the finger lifts.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ protected:
 
 private:
     void playJumpClip();
+    void settleIfHeld();
 
     std::shared_ptr<AudioClip> jumpClip;
     Ref<Transform> characterTransform;

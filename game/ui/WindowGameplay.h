@@ -13,6 +13,8 @@ class WindowGameplay : public GUIWindow {
     // A menu entry: opens `window` (its own Open), then closes the menu. A missing window (already
     // logged by the lookup) leaves the menu open.
     void OpenFromMenu(GUIWindow* window);
+    void _OpenClothesShop_();
+    void _OpenDecorShop_();
     void _OpenSettings_();
     void _OpenCoinsShop_();
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/modes/ModeDance.h"
 
 namespace roomie {
 namespace {
@@ -51,6 +53,8 @@ void WindowSettings::UpdateSliders() {
 void WindowSettings::UpdateVolumes() {
     if (Slider* s = soundsSlider.get()) SaveManager::soundsVolume(s->value);
     if (Slider* m = musicSlider.get()) SaveManager::musicVolume(m->value);
+    // The dance music follows the setting too, whichever mode is open.
+    if (ModeDance* dance = World::FindObjectOfType<ModeDance>()) dance->UpdateMusicVolume();
     SoundManager::Instance()->UpdateMusicVolume();
 }
 

@@ -76,6 +76,56 @@ TEST_F(RenderFrameTest, MeshesSharingMeshAndMaterialDrawAsOneInstancedBatch) {
     EXPECT_EQ(render->stats().drawCalls, 5);
 }
 
+TEST_F(RenderFrameTest, RoundMeshesSmallOnScreenDrawACoarserLevel) {
+    auto paint = Mat(false);
+    MeshRenderer* near = Mesh({0, 0, -7}, {paint});
+    MeshRenderer* far = Mesh({0, 0, 150}, {paint});
+    MeshRenderer* farCube = Mesh({2, 0, 150}, {paint});
+    near->mesh = far->mesh = MeshShape::Sphere;
+    const CameraPass& pass = Pass();
+    ASSERT_EQ(pass.opaque.size(), 3u);
+    EXPECT_EQ(pass.opaque[0].mesh, &near->sharedMesh());  // near to far: the close sphere at full detail
+    EXPECT_LT(pass.opaque[1].mesh->indices.size(), near->sharedMesh().indices.size() / 4);
+    EXPECT_EQ(&farCube->meshAtPixels(1), &farCube->sharedMesh());  // a cube has no levels
+}
+
+// Every level keeps the full mesh's bounds and texture mapping, and a bigger picture never gets a
+// coarser level.
+TEST(MeshLevelsTest, LevelsKeepBoundsAndTextureMapping) {
+    for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::RoundedBox, MeshShape::Torus}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        ASSERT_TRUE(MeshFactory::HasLevels(shape));
+        const auto full = MeshFactory::Get(shape, 0);
+        int last = MeshFactory::kLevels;
+        for (float px = 0.5f; px < 5000; px *= 1.5f) {
+            const int level = MeshFactory::LevelFor(shape, px);
+            EXPECT_LE(level, last);
+            last = level;
+        }
+        EXPECT_EQ(MeshFactory::LevelFor(shape, 1), MeshFactory::kLevels - 1);
+        EXPECT_EQ(last, 0);
+        for (int level = 1; level < MeshFactory::kLevels; ++level) {
+            const auto m = MeshFactory::Get(shape, level);
+            EXPECT_LT(m->indices.size(), full->indices.size());
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_NEAR(m->boundsMin()[a], full->boundsMin()[a], 1e-4f);
+                EXPECT_NEAR(m->boundsMax()[a], full->boundsMax()[a], 1e-4f);
+            }
+            // Where a coarse vertex sits on a full one (same place and facing), it reads the texture
+            // alike; a pole is one point of every u, and a box's faces meet along edges of two mappings.
+            const bool box = shape == MeshShape::RoundedBox;
+            for (const MeshVertex& v : m->vertices)
+                if (std::abs(v.normal.y) < 0.9999f && (!box || std::max({std::abs(v.normal.x), std::abs(v.normal.y), std::abs(v.normal.z)}) > 0.75f))
+                    for (const MeshVertex& f : full->vertices)
+                        if (glm::length(v.position - f.position) < 1e-5f && glm::dot(v.normal, f.normal) > 0.9999f &&
+                            std::abs(v.uv.x - f.uv.x) < 0.5f && std::abs(v.uv.y - f.uv.y) < 0.5f) {  // seams: 0 and 1
+                            EXPECT_NEAR(v.uv.y, f.uv.y, 1e-4f);
+                            EXPECT_NEAR(v.uv.x, f.uv.x, 1e-4f);
+                        }
+        }
+    }
+}
+
 TEST_F(RenderFrameTest, TransparentMeshesSortFarToNearAndHiddenOnesAreCulled) {
     auto a = Mat(true), b = Mat(true);
     Mesh({0, 0, 2}, {a});

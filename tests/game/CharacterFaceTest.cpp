@@ -1,4 +1,5 @@
-// The face: blinking through the eye material's texture offset, and the talking mouth.
+// The face: blinking through the eye material's texture offset, the talking mouth, the emotions
+// shown by the eye and mouth atlases, and eyes and mouth that lie on the head's sphere.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +8,10 @@
 
 #include "CharacterTestScene.h"
 #include "engine/anim/LegacyAnimation.h"
+#include "game/character/CharacterAnimation.h"
 #include "game/character/CharacterFace.h"
+#include "game/character/FaceExpression.h"
+#include "game/character/FacePatch.h"
 
 namespace roomie {
 namespace {
@@ -57,7 +61,7 @@ TEST_F(CharacterFaceTest, TheBlinkTouchesOnlyThisFacesCopyOfTheEyeMaterial) {
     auto* eyes = face().eyesMesh.get();
     ASSERT_GE(eyes->materials.size(), 2u);
     EXPECT_TRUE(eyes->materials[1]->assetPath().empty()) << "still the shared asset";
-    EXPECT_EQ(eyes->materials[1]->mainTextureScale, Vector2(1, 0.25f));
+    EXPECT_EQ(eyes->materials[1]->mainTextureScale, Vector2(0.125f, 0.25f));
 }
 
 TEST_F(CharacterFaceTest, TalkMovesTheMouthForItsTimeThenCloses) {
@@ -89,6 +93,58 @@ TEST_F(CharacterFaceTest, SayClipPlaysTheVoiceAndTalksAsLongAsItLasts) {
     EXPECT_EQ(mouth().clip, face().talkingClip);
     Seconds(0.2);
     EXPECT_EQ(mouth().clip, face().shutUpClip);
+}
+
+TEST_F(CharacterFaceTest, EachEmotionShowsItsEyesAndMouthAndTheBlinkGoesOn) {
+    Frames();
+    auto* expression = Find("Character")->GetComponent<FaceExpression>();
+    ASSERT_TRUE(expression);
+    Material* eyes = face().eyesMesh->materials[CharacterFace::kEyeMaterial].get();
+    Material* mouthLook = expression->mouthMesh->materials[0].get();
+    const std::pair<const char*, int> cases[] = {{"Happy", 1}, {"Sad", 2}, {"Angry", 3}, {"Surprised", 4},
+                                                 {"Laugh", 5}, {"Dizzy", 6}, {"Idle", 0}, {"Wave", 0}};
+    for (const auto& [state, column] : cases) {
+        CharacterAnimation::Instance()->Play(state);
+        Frames();
+        EXPECT_FLOAT_EQ(eyes->mainTextureOffset.x, column / 8.0f) << state;
+        EXPECT_FLOAT_EQ(mouthLook->mainTextureOffset.x, column / 8.0f) << state;
+    }
+    CharacterAnimation::Instance()->animator->Play("Surprised");
+    Seconds(10);  // a blink or two on the way: up and down only
+    CharacterAnimation::Instance()->animator->Play("Surprised", 0);
+    Frames();
+    EXPECT_FLOAT_EQ(eyes->mainTextureOffset.x, 0.5f);
+    const float v = eyes->mainTextureOffset.y;
+    EXPECT_TRUE(v == CharacterFace::kEyesOpen.y || v == CharacterFace::kEyesClosed.y) << v;
+    EXPECT_TRUE(mouthLook->assetPath().empty()) << "the mouth moves its own copy of the material";
+}
+
+TEST_F(CharacterFaceTest, EyesAndMouthLieOnTheHeadWhileTalkingSpinningAndFlipping) {
+    Frames();
+    const Transform& head = Find("Character/Body/Torso/Head/HeadMesh")->transform();
+    auto check = [&](const char* when) {
+        const Vector3 centre = head.position();
+        const float radius = 0.5f * head.lossyScale().x;
+        for (const char* part : {"Character/Body/Torso/Head/Eyes", "Character/Body/Torso/Head/Mouth"}) {
+            const FacePatch* patch = Find(part)->GetComponent<FacePatch>();
+            ASSERT_TRUE(patch && patch->mesh() && !patch->mesh()->vertices.empty()) << part;
+            const Matrix4 toWorld = patch->transform().localToWorldMatrix();
+            for (const MeshVertex& v : patch->mesh()->vertices) {
+                const float d = glm::length(Vector3(toWorld * Vector4(v.position, 1)) - centre);
+                EXPECT_GT(d, radius) << part << " " << when << ": under the skin";
+                EXPECT_LT(d, radius * 1.015f) << part << " " << when << ": off the head";
+            }
+        }
+    };
+    check("at rest");
+    face().Talk(1);
+    Seconds(0.25);
+    check("talking");
+    for (const char* state : {"Spin In Place", "Front Flip"}) {
+        CharacterAnimation::Instance()->animator->Play(state, 0);
+        Seconds(0.4);
+        check(state);
+    }
 }
 
 }  // namespace

@@ -146,5 +146,16 @@ TEST_F(CharacterJumpTest, SwipeWhileTheCharacterIsBusyChangesNothing) {
     EXPECT_EQ(Played("jump"), 0);
 }
 
+TEST_F(CharacterJumpTest, ASquashThatTurnsIntoASpinStillSettlesWhenLetGo) {
+    Press(300);
+    animation().Play("Spin In Place");  // the swipe turned sideways
+    Frames();
+    Release(300);
+    Seconds(0.35);
+    EXPECT_NEAR(height(), 1, 1e-5);
+    EXPECT_EQ(state(), "Spin In Place") << "the spin plays on";
+    EXPECT_EQ(Played("jump"), 0);
+}
+
 }  // namespace
 }  // namespace roomie

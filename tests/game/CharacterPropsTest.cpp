@@ -11,9 +11,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/props/Bomb.h"
 #include "game/character/CharacterScale.h"
 #include "game/props/DragRigidbody.h"
+#include "game/props/ImpactDust.h"
 #include "game/props/Movable.h"
 #include "game/props/Scalable.h"
 
@@ -160,19 +162,18 @@ TEST_F(CharacterPropsTest, ADroppedBallSoundsWhenItLands) {
     EXPECT_GE(ImpactSounds(), 1);
 }
 
-TEST_F(CharacterPropsTest, TheBombBlastsTheBodiesAroundItAndFlashes) {
+TEST_F(CharacterPropsTest, TheBombBlastsTheBodiesAroundItWithFlashSmokeAndSparks) {
     SceneObject* far = SceneObject::Create("Far Ball");
     far->transform().position(Vector3(4, 0.3f, -1));
     far->AddComponent<SphereCollider>()->radius = 0.15f;
     far->AddComponent<RigidBody>()->useGravity(false);
     Frames();
     auto* bomb = Get<Bomb>("Props/Bomb");
-    SceneObject* flash = Find("Props/Bomb/Flash");
-    ASSERT_TRUE(flash);
     const Vector3 centre = bomb->transform().position();
     Hit(*bomb, Vector3(0, 2, 0));  // 100 N, past its 60
     EXPECT_GE(Played("bomb"), 1);
-    EXPECT_TRUE(flash->activeSelf());
+    for (const char* part : {"Props/Bomb/Blast", "Props/Bomb/Blast/Smoke", "Props/Bomb/Blast/Sparks"})
+        EXPECT_GT(Get<ParticleEmitter>(part)->particleCount(), 0) << part;
     Frames(2);
     for (const char* name : {"Props/RedBall", "Props/BlockGreen", "Props/CushionPink"}) {
         SceneObject* prop = Find(name);
@@ -182,12 +183,56 @@ TEST_F(CharacterPropsTest, TheBombBlastsTheBodiesAroundItAndFlashes) {
         EXPECT_GT(v.y, 0.5f) << name << " lifted";
     }
     EXPECT_LT(glm::length(far->GetComponent<RigidBody>()->velocity()), 1e-3) << "outside the radius";
-    Seconds(0.5);
-    EXPECT_FALSE(flash->activeSelf()) << "the flash is over";
+    Seconds(1.5);
+    EXPECT_EQ(Get<ParticleEmitter>("Props/Bomb/Blast/Smoke")->particleCount(), 0) << "the blast is over";
+}
+
+TEST_F(CharacterPropsTest, AfterItsBlastTheBombStaysQuietUntilItHasLainStill) {
+    auto* bomb = Get<Bomb>("Props/Bomb");
+    Hit(*bomb, Vector3(0, 2, 0));
+    ASSERT_EQ(Played("bomb"), 1);
+    EXPECT_FALSE(bomb->armed());
+    Seconds(0.2);
+    Hit(*bomb, Vector3(0, 4, 0));  // its own landing, as hard as you like
+    EXPECT_EQ(Played("bomb"), 0);
+    Seconds(4);  // down, still for a second
+    EXPECT_TRUE(bomb->armed());
+    Seconds(0.2);
+    Hit(*bomb, Vector3(0, 2, 0));
+    EXPECT_EQ(Played("bomb"), 1) << "a knock after it has come to rest sets it off again";
+}
+
+TEST_F(CharacterPropsTest, AHardImpactRaisesDustWhereItHitsASoftOneNone) {
+    auto* prop = Get<ImpactDust>("Props/BlockGreen");
+    auto* dust = Get<ParticleEmitter>("Props/BlockGreen/Dust");
+    Collision soft, hard;
+    soft.impulse = Vector3(0, 0.4f, 0);  // 20 N
+    hard.impulse = Vector3(0, 2, 0);     // 100 N
+    hard.point = soft.point = Vector3(0.5f, 0.1f, -0.5f);
+    BehaviourHooks::CollisionEnter(*prop, soft);
+    Frames();
+    EXPECT_EQ(dust->particleCount(), 0);
+    Seconds(0.2);
+    BehaviourHooks::CollisionEnter(*prop, hard);
+    EXPECT_GT(dust->particleCount(), 0);
+    EXPECT_LT(glm::length(dust->particles()[0].position - hard.point), 0.05f);
+    Seconds(1);
+    EXPECT_EQ(dust->particleCount(), 0) << "a short puff";
+}
+
+TEST_F(CharacterPropsTest, ABallThrownAtTheCharacterBouncesOff) {
+    for (const float height : {0.5f, 1.3f}) {  // at the body, at the head
+        SceneObject* ball = Find("Props/RedBall");
+        ball->transform().position(Vector3(0, height, -1.2f));
+        ball->GetComponent<RigidBody>()->velocity(Vector3(0, 0, 5));
+        Seconds(0.5);
+        EXPECT_LT(ball->transform().position().z, -0.25f) << height << ": went through the character";
+        Seconds(1);
+    }
 }
 
 TEST_F(CharacterPropsTest, ADraggedBallFollowsTheFingerAndFliesOnWhenLetGo) {
-    auto* drag = Get<DragRigidbody>("Props/PropDragger");
+    auto* drag = Get<DragRigidbody>("Prop Dragger");
     SceneObject* ball = Find("Props/BeachBall");
     const Vector2 at = OnScreen(ball->transform().position());
     Pointer(InputEvent::Kind::PointerDown, at);
@@ -209,7 +254,7 @@ TEST_F(CharacterPropsTest, ADraggedBallFollowsTheFingerAndFliesOnWhenLetGo) {
 }
 
 TEST_F(CharacterPropsTest, DragSpeedIsLimitedAcrossTheScreenButNotInDepth) {
-    auto* drag = Get<DragRigidbody>("Props/PropDragger");
+    auto* drag = Get<DragRigidbody>("Prop Dragger");
     drag->maxVelocity = 0.5f;
     SceneObject* ball = Find("Props/BeachBall");
     const Vector2 at = OnScreen(ball->transform().position());
@@ -224,7 +269,7 @@ TEST_F(CharacterPropsTest, DragSpeedIsLimitedAcrossTheScreenButNotInDepth) {
 }
 
 TEST_F(CharacterPropsTest, NothingIsPickedWithoutACameraABodyOrAHit) {
-    auto* drag = Get<DragRigidbody>("Props/PropDragger");
+    auto* drag = Get<DragRigidbody>("Prop Dragger");
     const Vector2 onPlant = OnScreen(Find("Props/Cactus")->transform().position() + Vector3(0, 0.4f, 0));
     const Vector2 onBall = OnScreen(Find("Props/RedBall")->transform().position());
     for (Vector2 at : {onPlant, Vector2(540, 1990)}) {

@@ -34,7 +34,8 @@ inline const char* kCharacterRoom = R"({
     {"name": "Floor", "position": [0, -0.5, 0], "scale": [8, 1, 8], "behaviours": [{"type": "BoxCollider"}]},
     {"name": "Back Wall", "position": [0, 2, 3], "scale": [8, 5, 0.2], "behaviours": [{"type": "BoxCollider"}]},
     {"prefab": "prefabs/character/Character"%s},
-    {"prefab": "prefabs/props/Props"}
+    {"prefab": "prefabs/props/Props"},
+    {"name": "Prop Dragger", "behaviours": [{"type": "DragRigidbody", "targetCamera": "Main Camera:Camera", "maxVelocity": 8}]}
   ]
 })";
 
@@ -68,7 +69,8 @@ protected:
     // The room's scene file. `characterOverrides` goes into the character's prefab copy, e.g.
     // R"("overrides": {":CharacterAnimation": {"randomAnimationsEnabled": false}})".
     virtual std::string characterOverrides() const { return ""; }
-    std::string sceneText() const {
+    // The whole scene file; rooms with more in them replace it.
+    virtual std::string sceneText() const {
         std::string text = kCharacterRoom;
         const std::string extra = characterOverrides();
         text.replace(text.find("%s"), 2, extra.empty() ? "" : ", " + extra);

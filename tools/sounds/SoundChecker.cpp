@@ -1,6 +1,7 @@
 #include "SoundChecker.h"
 
 #include "SongComposer.h"
+#include "OggReader.h"
 #include "WavReader.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ int SoundChecker::checkOne(const CatalogEntry& entry, const std::filesystem::pat
     };
     WavReader::Result wav;
     try {
-        wav = WavReader::read(file);
+        wav = file.extension() == ".ogg" ? OggReader::read(file) : WavReader::read(file);
     } catch (const std::exception& e) {
         out << entry.name << ": FAIL " << e.what() << "\n";
         return 1;
@@ -150,7 +151,9 @@ int SoundChecker::run(const std::filesystem::path& dir, std::ostream& out) const
     std::uintmax_t bytes = 0;
     std::set<std::string> known;
     for (const CatalogEntry& e : catalog_.entries()) {
-        const auto file = dir / (e.name + ".wav");
+        // The generator writes Ogg Vorbis or WAV, whichever is smaller (music always Ogg).
+        const auto ogg = dir / (e.name + ".ogg");
+        const auto file = std::filesystem::exists(ogg) ? ogg : dir / (e.name + ".wav");
         known.insert(file.lexically_normal().string());
         if (!std::filesystem::exists(file)) {
             out << e.name << ": FAIL missing\n";

@@ -10,6 +10,8 @@ namespace roomie {
 class WavWriter {
 public:
     static void write(const std::filesystem::path& path, const Clip& clip);
+    // Size of the file write() makes.
+    static std::size_t bytes(const Clip& clip) { return 44 + clip.size() * 2; }
 };
 
 } // namespace roomie

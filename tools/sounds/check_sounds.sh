@@ -12,7 +12,7 @@ status=0
 if command -v sox >/dev/null 2>&1; then
   echo
   echo "sox second opinion:       len s  peak dB  rms dB"
-  find "$dir" -name '*.wav' | sort | while read -r f; do
+  find "$dir" -name '*.wav' -o -name '*.ogg' | sort | while read -r f; do
     sox "$f" -n stat 2>&1 | awk -v name="${f#"$dir"/}" '
       /^Length \(seconds\)/ { len = $3 }
       /^Maximum amplitude/  { max = $3 }

@@ -1,9 +1,11 @@
 // Generates every sound the game plays, deterministically, and checks their levels.
-//   roomie_soundgen --out DIR NAME...   writes DIR/NAME.wav for each listed clip
+//   roomie_soundgen --out DIR NAME...   writes DIR/NAME.ogg (music, and clips Ogg makes smaller) or
+//                                       DIR/NAME.wav for each listed clip
 //   roomie_soundgen --list              prints the clip names
 //   roomie_soundgen --check DIR         prints levels and loop seams, fails on clipping or clicks
 #include "SoundCatalog.h"
 #include "SoundChecker.h"
+#include "OggWriter.h"
 #include "WavWriter.h"
 
 #include <algorithm>
@@ -42,6 +44,22 @@ bool namesMatch(const SoundCatalog& catalog, const std::vector<std::string>& nam
     return ok;
 }
 
+// Music always ships as Ogg Vorbis; other clips when that is smaller than the WAV (the Ogg
+// headers outweigh the shortest ticks). The other format's stale file goes.
+void writeClip(const CatalogEntry& entry, const roomie::Clip& clip, const std::filesystem::path& base) {
+    std::filesystem::path wav = base, ogg = base;
+    wav += ".wav";
+    ogg += ".ogg";
+    const std::vector<std::uint8_t> encoded = roomie::OggWriter::encode(clip);
+    if (entry.kind == roomie::ClipKind::Music || encoded.size() < roomie::WavWriter::bytes(clip)) {
+        roomie::OggWriter::write(ogg, encoded);
+        std::filesystem::remove(wav);
+    } else {
+        roomie::WavWriter::write(wav, clip);
+        std::filesystem::remove(ogg);
+    }
+}
+
 int generate(const SoundCatalog& catalog, const std::filesystem::path& dir, const std::vector<std::string>& names) {
     if (!namesMatch(catalog, names)) {
         return 1;
@@ -53,8 +71,8 @@ int generate(const SoundCatalog& catalog, const std::filesystem::path& dir, cons
     auto worker = [&] {
         for (std::size_t i = next++; i < names.size(); i = next++) {
             try {
-                const roomie::Clip clip = catalog.find(names[i])->make();
-                roomie::WavWriter::write(dir / (names[i] + ".wav"), clip);
+                const CatalogEntry& entry = *catalog.find(names[i]);
+                writeClip(entry, entry.make(), dir / names[i]);
             } catch (const std::exception& e) {
                 const std::lock_guard lock(log);
                 std::cerr << names[i] << ": " << e.what() << "\n";

@@ -35,13 +35,13 @@ float imageRowOfQuad(float offsetV, float quadY) {
     return static_cast<float>(EyePainter::kSize) * (1.0f - v);
 }
 
-// Maps a shape drawn in quad units into atlas pixels for the row that starts at offsetV.
+// Maps a shape drawn in quad units into atlas pixels for the row that starts at offsetV, in a column.
 class RowMapping {
 public:
-    explicit RowMapping(float offsetV)
+    RowMapping(float offsetV, int column)
         : scale_{static_cast<float>(EyePainter::kSize) / kQuadWidth,
                  -(imageRowOfQuad(offsetV, 0.0f) - imageRowOfQuad(offsetV, kQuadHeight)) / kQuadHeight},
-          origin_{0.0f, imageRowOfQuad(offsetV, 0.0f)} {}
+          origin_{static_cast<float>(column * EyePainter::kSize), imageRowOfQuad(offsetV, 0.0f)} {}
 
     Shape place(const Shape& quadShape) const { return quadShape.scaled(scale_, {}).moved(origin_); }
     Vec2 toQuad(Vec2 pixel) const { return (pixel - origin_) / scale_; }
@@ -54,25 +54,88 @@ private:
 } // namespace
 
 Canvas EyePainter::atlas() const {
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kSize * kColumns, kSize);
     // Repeat wrap: the open row runs off the top of v and continues at the bottom.
     canvas.setWrap(true, true);
     canvas.setMatte(palette::skin);
-    paintOpen(canvas);
-    paintClosed(canvas);
+    const Look looks[kColumns] = {Look::Neutral, Look::Happy, Look::Sad,   Look::Angry,
+                                  Look::Surprised, Look::Laugh, Look::Dizzy, Look::Neutral};
+    for (int column = 0; column < kColumns; ++column) {
+        paintOpen(canvas, column, looks[column]);
+        paintClosed(canvas, column);
+    }
     return canvas;
 }
 
-void EyePainter::paintOpen(Canvas& canvas) const {
-    const RowMapping row(kOpenOffsetV);
+namespace {
+
+using Look = EyePainter::Look;
+
+// Happy and laughing eyes are shut lines: an upturned arc, or chevrons pointing in.
+Shape lineEyes(Look look) {
+    Shape out = Shape::circle({-100, -100}, 0.1f);
     for (const float eyeX : {kEyeLeftX, kEyeRightX}) {
+        const float inward = eyeX < kQuadWidth / 2 ? 1.0f : -1.0f;
+        if (look == Look::Happy) {
+            out = out.unite(Shape::arc({eyeX, kEyeY - 14.0f}, 30.0f, kPi * 0.12f, kPi * 0.88f, 5.5f));
+        } else {
+            const Vec2 tip{eyeX + inward * 20.0f, kEyeY};
+            out = out.unite(Shape::polyline({{eyeX - inward * 22.0f, kEyeY + 22.0f}, tip,
+                                             {eyeX - inward * 22.0f, kEyeY - 22.0f}}, 5.5f));
+        }
+    }
+    return out;
+}
+
+// Dizzy eyes: a spiral in each.
+Shape spiralEyes() {
+    Shape out = Shape::circle({-100, -100}, 0.1f);
+    for (const float eyeX : {kEyeLeftX, kEyeRightX}) {
+        std::vector<Vec2> points;
+        const float turn = eyeX < kQuadWidth / 2 ? 1.0f : -1.0f;
+        for (int i = 0; i <= 80; ++i) {
+            const float t = static_cast<float>(i) / 80.0f;
+            const float a = turn * t * kPi * 5.0f;
+            points.push_back(Vec2{eyeX, kEyeY} + polar(4.0f + 30.0f * t, a));
+        }
+        out = out.unite(Shape::polyline(points, 3.6f));
+    }
+    return out;
+}
+
+}  // namespace
+
+void EyePainter::paintOpen(Canvas& canvas, int column, Look look) const {
+    const RowMapping row(kOpenOffsetV, column);
+    if (look == Look::Happy || look == Look::Laugh) {
+        canvas.fill(row.place(lineEyes(look)), palette::lash);
+        return;
+    }
+    if (look == Look::Dizzy) {
+        canvas.fill(row.place(spiralEyes()), palette::lash);
+        return;
+    }
+    const bool surprised = look == Look::Surprised;
+    const float irisRadius = surprised ? 15.0f : kIrisRadius;
+    const float pupilRadius = surprised ? 7.0f : kPupilRadius;
+    for (const float eyeX : {kEyeLeftX, kEyeRightX}) {
+        const float inward = eyeX < kQuadWidth / 2 ? 1.0f : -1.0f;
         const Vec2 center{eyeX, kEyeY};
-        const Shape white = Shape::ellipse(center, {kWhiteRx, kWhiteRy});
-        const Vec2 irisCenter = center + Vec2{eyeX < kQuadWidth / 2 ? 3.0f : -3.0f, -7.0f};
-        const Shape iris = Shape::circle(irisCenter, kIrisRadius).intersect(white);
-        const Shape pupil = Shape::circle(irisCenter + Vec2{0.0f, -1.0f}, kPupilRadius);
-        const Vec2 bigGlint = irisCenter + Vec2{-10.0f, 11.0f};
-        const Vec2 smallGlint = irisCenter + Vec2{10.0f, -10.0f};
+        Shape white = Shape::ellipse(center, surprised ? Vec2{kWhiteRx + 3.0f, kWhiteRy + 4.0f} : Vec2{kWhiteRx, kWhiteRy});
+        // Sad lids fall towards the outer corners, angry ones towards the nose.
+        Shape lid = Shape::circle({-100, -100}, 0.1f);
+        if (look == Look::Sad || look == Look::Angry) {
+            const float slope = look == Look::Sad ? 0.45f : -0.5f;  // lid height per unit towards the nose
+            const Vec2 onLid{eyeX, kEyeY + (look == Look::Sad ? 12.0f : 8.0f)};
+            // The half-plane holds the side its normal points away from: here, what lies above the lid.
+            lid = Shape::halfPlane(onLid, -normalized(Vec2{-inward * slope, 1.0f}));
+            white = white.subtract(lid);
+        }
+        const Vec2 irisCenter = center + Vec2{surprised ? 0.0f : inward * 3.0f, look == Look::Sad ? -12.0f : -7.0f};
+        const Shape iris = Shape::circle(irisCenter, irisRadius).intersect(white);
+        const Shape pupil = Shape::circle(irisCenter + Vec2{0.0f, -1.0f}, pupilRadius).intersect(white);
+        const Vec2 bigGlint = irisCenter + Vec2{-irisRadius * 0.37f, irisRadius * 0.4f};
+        const Vec2 smallGlint = irisCenter + Vec2{irisRadius * 0.37f, -irisRadius * 0.37f};
 
         canvas.fill(row.place(white.inflated(kRimWidth)), palette::lash);
         // The upper lid shades the top of the white a little, so the eye looks round.
@@ -87,13 +150,17 @@ void EyePainter::paintOpen(Canvas& canvas) const {
                         return Color::mix(kIris, kIrisLow, t);
                     })));
         canvas.fill(row.place(pupil), kPupil);
-        canvas.fill(row.place(Shape::circle(bigGlint, 9.0f)), kWhite);
-        canvas.fill(row.place(Shape::circle(smallGlint, 4.5f)), kWhite.withAlpha(0.9f));
+        canvas.fill(row.place(Shape::circle(bigGlint, surprised ? 5.0f : 9.0f).intersect(white)), kWhite);
+        canvas.fill(row.place(Shape::circle(smallGlint, surprised ? 2.5f : 4.5f).intersect(white)), kWhite.withAlpha(0.9f));
+        // The lid's edge: a lash line along the cut.
+        if (look == Look::Sad || look == Look::Angry)
+            canvas.fill(row.place(white.inflated(kRimWidth).intersect(lid.inflated(3.2f)).subtract(lid.inflated(-3.2f))),
+                        palette::lash);
     }
 }
 
-void EyePainter::paintClosed(Canvas& canvas) const {
-    const RowMapping row(kClosedOffsetV);
+void EyePainter::paintClosed(Canvas& canvas, int column) const {
+    const RowMapping row(kClosedOffsetV, column);
     constexpr float kLineHalf = 3.4f; // units
     constexpr float kLidRadius = 44.0f; // units
     constexpr float kLidLow = 10.0f;    // units, the lash line's lowest point sits this far below the eye centre
@@ -119,14 +186,14 @@ void EyePainter::paintClosed(Canvas& canvas) const {
     }
 }
 
-Canvas EyePainter::preview(const Canvas& atlas, float offsetV) const {
+Canvas EyePainter::preview(const Canvas& atlas, float offsetV, int column) const {
     constexpr int kWidth = 256;  // px
     constexpr int kHeight = 128; // px, the quad is 2:1
     Canvas out(kWidth, kHeight);
     out.clear(palette::skin);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kWidth;
+            const float u = (static_cast<float>(column) + (static_cast<float>(x) + 0.5f) / kWidth) / kColumns;
             const float quadV = 1.0f - (static_cast<float>(y) + 0.5f) / kHeight;
             const float v = offsetV + kScaleV * quadV;
             const Color texel = atlas.sample(u * static_cast<float>(atlas.width()),

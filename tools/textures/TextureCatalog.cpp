@@ -4,7 +4,10 @@
 #include "EyePainter.h"
 #include "FloorPainter.h"
 #include "IconPainter.h"
+#include "MouthPainter.h"
+#include "ParticlePainter.h"
 #include "RoomPainter.h"
+#include "ShopIconPainter.h"
 #include "StickBackdropPainter.h"
 #include "StickPainter.h"
 #include "UiPainter.h"
@@ -21,9 +24,14 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
     const UiPainter ui;
     const IconPainter icon;
     const StickPainter stick;
+    const ParticlePainter particles;
+    const MouthPainter mouths;
+    const ShopIconPainter shop;
     const StickBackdropPainter backdrop;
     return {
         {"eyes.png", [=] { return eyes.atlas(); }},
+        {"particles.png", [=] { return particles.atlas(); }},
+        {"mouths.png", [=] { return mouths.atlas(); }},
         {"floor_wood_a.png", [=] { return floor.woodA(); }},
         {"floor_wood_b.png", [=] { return floor.woodB(); }},
         {"floor_tile_mint.png", [=] { return floor.tileMint(); }},
@@ -68,6 +76,25 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"icon_reset.png", [=] { return icon.reset(); }},
         {"icon_lock.png", [=] { return icon.lock(); }},
         {"icon_check.png", [=] { return icon.check(); }},
+        {"shop_outfit.png", [=] { return shop.outfit(); }},
+        {"shop_hat.png", [=] { return shop.hat(); }},
+        {"shop_glasses.png", [=] { return shop.glasses(); }},
+        {"shop_bowtie.png", [=] { return shop.bowTie(); }},
+        {"shop_shirt.png", [=] { return shop.shirt(); }},
+        {"shop_shorts.png", [=] { return shop.shorts(); }},
+        {"shop_shoe.png", [=] { return shop.shoe(); }},
+        {"shop_wallpaper.png", [=] { return shop.wallpaper(); }},
+        {"shop_rug.png", [=] { return shop.rug(); }},
+        {"shop_table.png", [=] { return shop.table(); }},
+        {"shop_plant.png", [=] { return shop.plant(); }},
+        {"shop_scarf.png", [=] { return shop.scarf(); }},
+        {"shop_necklace.png", [=] { return shop.necklace(); }},
+        {"shop_clock.png", [=] { return shop.clock(); }},
+        {"shop_garland.png", [=] { return shop.garland(); }},
+        {"shop_fishbowl.png", [=] { return shop.fishBowl(); }},
+        {"shop_lights.png", [=] { return shop.lights(); }},
+        {"shop_balloons.png", [=] { return shop.balloons(); }},
+        {"shop_rocket.png", [=] { return shop.rocket(); }},
         {"stick/sky_gradient.png", [=] { return stick.sky(); }},
         {"stick/stand.png", [=] { return stick.stand(); }},
         {"stick/hero.png", [=] { return stick.hero(); }},

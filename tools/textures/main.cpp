@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
                 const roomie::EyePainter eyes;
                 sheet.add("eyes: open in game", eyes.preview(canvases[i], roomie::EyePainter::kOpenOffsetV));
                 sheet.add("eyes: closed in game", eyes.preview(canvases[i], roomie::EyePainter::kClosedOffsetV));
+                for (int look = 1; look < roomie::EyePainter::kColumns - 1; ++look)
+                    sheet.add("eyes: look " + std::to_string(look),
+                              eyes.preview(canvases[i], roomie::EyePainter::kOpenOffsetV, look));
             }
         }
         if (options.sheet) {

@@ -1,12 +1,22 @@
 #!/usr/bin/env python3
 """Writes the room's play props (one prefab each) and Props.json, which places them around the
-character together with the drag and scale controllers. Run again after changing a prop here."""
+character together with the scale controller. Every movable prop raises a little dust on hard impacts.
+Run again after changing a prop here."""
 import json
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOFT = ["Sounds/impact_soft1", "Sounds/impact_soft2", "Sounds/impact_soft3"]
 HARD = ["Sounds/impact_hard1", "Sounds/impact_hard2"]
+# Rolling things slow down on the rug and floor instead of rolling on for ever.
+BALL_DRAG = 0.3       # per second
+BALL_ANGULAR = 1.2    # per second
+# A blast throws the props about the room, not over its walls: at 1 m a light ball leaves at about
+# 6 m/s. After it the bomb stays quiet until it has lain still this long, so its own landing does
+# not set it off again.
+BOMB_RADIUS = 2.5     # world units
+BOMB_POWER = 130.0    # newtons at the centre, for one physics step
+BOMB_REARM = 1.0      # seconds
 
 
 def mat(color, **extra):
@@ -27,6 +37,13 @@ def movable(clips, min_force):
     return {"type": "Movable", "clips": clips, "minForce": min_force}
 
 
+def dusty(o, min_force=45):
+    """Adds the dust puff of hard impacts: its own emitter, moved to each contact."""
+    o["behaviours"].append({"type": "ImpactDust", "dust": o["name"] + "/Dust:ParticleEmitter", "minForce": min_force})
+    o.setdefault("children", []).append({"prefab": "prefabs/effects/ImpactDust", "name": "Dust"})
+    return o
+
+
 def ball(name, diameter, color, mass, stripe=None):
     children = []
     if stripe:
@@ -34,25 +51,25 @@ def ball(name, diameter, color, mass, stripe=None):
         children.append({"name": "Stripe", "scale": [1.02, 0.3, 1.02],
                          "behaviours": [renderer("Sphere", mat(stripe), shadow=False)]})
     o = {"name": name, "scale": diameter,
-         "behaviours": [renderer("Sphere", mat(color)), {"type": "SphereCollider", "radius": 0.5}, body(mass),
-                        movable(SOFT, 20)]}
+         "behaviours": [renderer("Sphere", mat(color)), {"type": "SphereCollider", "radius": 0.5},
+                        body(mass, BALL_DRAG, BALL_ANGULAR), movable(SOFT, 20)]}
     if children:
         o["children"] = children
-    return o
+    return dusty(o)
 
 
 def box(name, size, color, mass):
-    return {"name": name, "scale": size,
-            "behaviours": [renderer("RoundedBox", mat(color)), {"type": "BoxCollider"}, body(mass, angular=0.5),
-                           movable(HARD, 30)]}
+    return dusty({"name": name, "scale": size,
+                  "behaviours": [renderer("RoundedBox", mat(color)), {"type": "BoxCollider"}, body(mass, angular=0.5),
+                                 movable(HARD, 30)]})
 
 
 def cushion(name, color, piping):
-    return {"name": name, "scale": [0.62, 0.16, 0.62],
-            "behaviours": [renderer("RoundedBox", mat(color)), {"type": "BoxCollider"}, body(0.35, 0.4, 1.5),
-                           movable(SOFT, 15)],
-            "children": [{"name": "Button", "position": [0, 0.5, 0], "scale": [0.12, 0.25, 0.12],
-                          "behaviours": [renderer("Sphere", mat(piping), shadow=False)]}]}
+    return dusty({"name": name, "scale": [0.62, 0.16, 0.62],
+                  "behaviours": [renderer("RoundedBox", mat(color)), {"type": "BoxCollider"}, body(0.35, 0.4, 1.5),
+                                 movable(SOFT, 15)],
+                  "children": [{"name": "Button", "position": [0, 0.5, 0], "scale": [0.12, 0.25, 0.12],
+                                "behaviours": [renderer("Sphere", mat(piping), shadow=False)]}]})
 
 
 def cactus():
@@ -98,10 +115,10 @@ def duck():
 def bomb():
     """A cartoon bomb: knock it hard and it blasts everything near it."""
     return {"name": "Bomb",
-            "behaviours": [{"type": "SphereCollider", "radius": 0.2}, body(0.8),
+            "behaviours": [{"type": "SphereCollider", "radius": 0.2}, body(0.8, BALL_DRAG, BALL_ANGULAR),
                            {"type": "Bomb", "clips": ["Sounds/bomb"], "minForce": 60,
-                            "fields": {"radius": 3.0, "power": 400.0}},
-                           {"type": "BombFlash", "flash": "Bomb/Flash", "size": 5.0, "seconds": 0.45}],
+                            "fields": {"radius": BOMB_RADIUS, "power": BOMB_POWER, "rearmSeconds": BOMB_REARM}},
+                           {"type": "BombBlast", "effect": "Bomb/Blast:ParticleEmitter"}],
             "children": [
                 {"name": "Shell", "scale": 0.4, "behaviours": [renderer("Sphere", mat("#2B2F3A"))]},
                 {"name": "Cap", "position": [0, 0.19, 0], "scale": [0.12, 0.03, 0.12],
@@ -110,9 +127,7 @@ def bomb():
                  "behaviours": [renderer("Cylinder", mat("#C9B38A"), shadow=False)]},
                 {"name": "Spark", "position": [0.055, 0.33, 0], "scale": 0.06,
                  "behaviours": [renderer("Sphere", mat("#FFC83D", lit=False, emission="#FF9A2E"), shadow=False)]},
-                {"name": "Flash", "active": False, "scale": 0.3,
-                 "behaviours": [renderer("Sphere", mat("#FFB347", lit=False, transparent=True, emission="#FF7A1A"),
-                                         shadow=False)]},
+                {"prefab": "prefabs/effects/BombBlast", "name": "Blast"},
             ]}
 
 
@@ -142,8 +157,6 @@ PLACES = [
 
 def props_group():
     children = [{"prefab": "prefabs/props/" + name, "position": pos} for name, pos in PLACES]
-    children.append({"name": "PropDragger", "behaviours": [
-        {"type": "DragRigidbody", "forceAmount": 500, "targetCamera": {"scene": "Main Camera"}, "maxVelocity": 8}]})
     children.append({"name": "ScaleController", "behaviours": [
         {"type": "CharacterScale", "scaleMult": 1.01, "scaleObjects": ["Props/Cactus:Scalable", "Props/Duck:Scalable"]}]})
     return {"objects": [{"name": "Props", "children": children}]}

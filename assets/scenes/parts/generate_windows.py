@@ -16,6 +16,7 @@ BLUE = "#4BA3F5"
 CREAM = "#FFF6E8"
 LILAC = "#9B7BE0"
 PEACH = "#FF9F7A"
+PINK = "#F25FAE"
 
 PANEL = {"texture": "Textures/ui_panel", "border": [64, 64, 64, 64]}
 BUTTON = {"texture": "Textures/ui_button", "border": [60, 68, 60, 56]}
@@ -142,34 +143,34 @@ def dialog_window():
 
 MENU = path("Gameplay Menu")
 MENU_WINDOWS = "Menu Windows Canvas"
-INFO = path("Info Window")
 MENU_ENTRIES = [
     # name, caption, colour, icon, calls
     ("Settings Button", "Settings", BLUE, "Textures/icon_settings", [click(MENU, "_OpenSettings_")]),
     ("Coins Button", "Coins", GOLD, "Textures/icon_coin", [click(MENU, "_OpenCoinsShop_")]),
-    # The shops arrive later; until then their buttons say so.
-    ("Clothes Button", "Clothes", PEACH, "Textures/icon_clothes",
-     [click(INFO, "ShowMessage", "The clothes shop opens soon!")]),
-    ("Decor Button", "Decor", GREEN, "Textures/icon_decor",
-     [click(INFO, "ShowMessage", "The decor shop opens soon!")]),
+    ("Clothes Button", "Clothes", PEACH, "Textures/icon_clothes", [click(MENU, "_OpenClothesShop_")]),
+    ("Decor Button", "Decor", GREEN, "Textures/icon_decor", [click(MENU, "_OpenDecorShop_")]),
     ("Games Button", "Games", LILAC, "Textures/icon_games",
      [click(MENU_WINDOWS + "/Games Window", "Open"), click(MENU, "Close")]),
     ("Free Coins Button", "Free coins", RED, "Textures/icon_ad",
      [click(MENU_WINDOWS + "/Ads Window", "Open"), click(MENU, "Close")]),
+    ("Moves Button", "Moves", PINK, "Textures/icon_dance",
+     [click("Moves Canvas/Moves Window", "Open"), click(MENU, "Close")]),
 ]
 
 
 def menu_window():
     me = MENU
     buttons = []
+    rows = (len(MENU_ENTRIES) + 1) // 2
     for i, (name, caption, colour, icon, calls) in enumerate(MENU_ENTRIES):
         col, row = i % 2, i // 2
-        x0 = 60 + col * 410
+        alone = i == len(MENU_ENTRIES) - 1 and col == 0  # a last entry on its own sits in the middle
+        x0 = 265 if alone else 60 + col * 410
         y1 = -190 - row * 250
         buttons.append(button(name, rect([0, 1], [0, 1], [x0, y1 - 220], [x0 + 390, y1]), colour, caption, calls,
                               size=48, icon=icon))
     return window("Gameplay Menu", {"type": "WindowGameplay"},
-                  panel(940, 1000, "Menu", NAVY, buttons, close_calls=[click(me, "Close")]))
+                  panel(940, 250 + rows * 250, "Menu", NAVY, buttons, close_calls=[click(me, "Close")]))
 
 
 def scene():

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Prints the game's performance figures, each next to its floor from the same run and the ratio.
+
+The windowed figures come from the real game and from bench/floors/bare_window (a bare SDL2 +
+GLES3 window with the same off-screen 4x target, resolve, blit and swap, and no draws), started
+in turn and timed the same way: exec -> the answer to the first `step` (the first presented
+frame), then milliseconds per frame over `step` lines, then the peak resident memory (VmHWM).
+The rest run bench/ programs: MainSceneBench (headless frame against an empty scene, triangles),
+PhysicsBench against bench/floors/bare_bullet_heap, and the package is summed from the build.
+
+usage: xvfb-run -a -s "-screen 0 1280x1280x24" tools/perf/measure.py [BUILD_DIR] [--runs N]
+       [--only window,headless,physics,package]
+"""
+import argparse
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = '540x1170'
+WARM_FRAMES = 30     # after the first frame, before timing: uploads and the first-frame choice settle
+TIMED_FRAMES = 120
+
+
+def step_line(frames):
+    return json.dumps({'cmd': 'step', 'frames': frames}) + '\n'
+
+
+def peak_mib(pid):
+    with open(f'/proc/{pid}/status') as f:
+        for line in f:
+            if line.startswith('VmHWM:'):
+                return int(line.split()[1]) / 1024
+    return float('nan')
+
+
+def windowed_run(cmd):
+    """(ms to the first presented frame, ms per frame, peak MiB) of one run of a console program."""
+    t0 = time.perf_counter()
+    p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        p.stdin.write(step_line(1))
+        p.stdin.flush()
+        if not p.stdout.readline():
+            raise RuntimeError(f'{cmd[0]} ended before its first frame')
+        first = (time.perf_counter() - t0) * 1000
+        p.stdin.write(step_line(WARM_FRAMES))
+        p.stdin.flush()
+        p.stdout.readline()
+        t1 = time.perf_counter()
+        p.stdin.write(step_line(TIMED_FRAMES))
+        p.stdin.flush()
+        p.stdout.readline()
+        frame = (time.perf_counter() - t1) * 1000 / TIMED_FRAMES
+        peak = peak_mib(p.pid)
+        p.stdin.write('{"cmd":"quit"}\n')
+        p.stdin.flush()
+        p.wait(timeout=30)
+    finally:
+        if p.poll() is None:
+            p.kill()
+    return first, frame, peak
+
+
+def bench_json(cmd):
+    out = subprocess.run(cmd + ['--benchmark_format=json'], capture_output=True, text=True, check=True).stdout
+    return {b['name']: b for b in json.loads(out)['benchmarks']}
+
+
+def row(name, value, floor, unit, aim):
+    if floor is None:
+        print(f'| {name} | {value:,.1f} {unit} | — | — | {aim} |')
+    else:
+        print(f'| {name} | {value:,.1f} {unit} | {floor:,.1f} {unit} | {value / floor:.2f}x | {aim} |')
+
+
+def window_figures(build, runs):
+    game, floor = [], []
+    with tempfile.TemporaryDirectory() as data:
+        for _ in range(runs):
+            # A fresh data folder each time: every run is a first launch.
+            for f in os.listdir(data):
+                os.remove(os.path.join(data, f))
+            game.append(windowed_run([f'{build}/app/roomie', '--console', '--screen', SCREEN, '--seed', '1',
+                                      '--data-dir', data]))
+            floor.append(windowed_run([f'{build}/bench/floors/bare_window', '--screen', SCREEN, '--msaa', '4']))
+    med = lambda runs_, i: statistics.median(r[i] for r in runs_)
+    row(f'exec -> first presented frame, windowed {SCREEN}', med(game, 0), med(floor, 0), 'ms', '<= 2x')
+    row(f'windowed frame {SCREEN} (MainScene)', med(game, 1), med(floor, 1), 'ms', '<= 3x')
+    g, f = med(game, 2), med(floor, 2)
+    print(f'| peak memory, windowed | {g:.0f} MiB | {f:.0f} MiB | +{g - f:.0f} MiB | <= floor + 40 MiB |')
+
+
+def headless_figures(build):
+    b = bench_json([f'{build}/bench/MainSceneBench'])
+    scene, empty = b['BM_MainSceneFrame'], b['BM_EmptySceneFrame']
+    print(f'| triangles per frame ({SCREEN}) | {scene["triangles"]:,.0f} | — | — | <= 30,000 |')
+    row('headless MainScene frame', scene['real_time'], empty['real_time'], 'us', '<= 10 us')
+
+
+def physics_figures(build, runs):
+    wrapped, bare = [], []
+    for _ in range(runs):
+        wrapped.append(bench_json([f'{build}/bench/PhysicsBench', '--benchmark_filter=Settling'])['BM_HeapOf200Settling']['per_step'])
+        bare.append(bench_json([f'{build}/bench/floors/bare_bullet_heap'])['BM_BareHeapOf200Settling']['per_step'])
+    row('physics wrapper, 200-body heap, a step', statistics.median(wrapped) * 1e6, statistics.median(bare) * 1e6, 'us',
+        '<= 1.1x')
+
+
+def package_figures(build, source):
+    with tempfile.TemporaryDirectory() as tmp:
+        stripped = os.path.join(tmp, 'roomie')
+        subprocess.run(['strip', '-o', stripped, f'{build}/app/roomie'], check=True)
+        parts = {'binary': os.path.getsize(stripped)}
+    kinds = {}
+    for root in (f'{source}/assets', f'{build}/generated-assets'):
+        for folder, _, files in os.walk(root):
+            for name in files:
+                ext = os.path.splitext(name)[1].lower() or '(none)'
+                kinds[ext] = kinds.get(ext, 0) + os.path.getsize(os.path.join(folder, name))
+    fonts = [f'/usr/share/fonts/truetype/dejavu/{n}' for n in ('DejaVuSans.ttf', 'DejaVuSans-Bold.ttf')]
+    parts['fonts'] = sum(os.path.getsize(f) for f in fonts if os.path.exists(f))
+    total = sum(parts.values()) + sum(kinds.values())
+    detail = ', '.join(f'{k} {v / 1e6:.1f}' for k, v in sorted(kinds.items(), key=lambda kv: -kv[1]) if v > 50e3)
+    print(f'| package (stripped binary, assets, fonts) | {total / 1e6:.1f} MB | — | — | <= 12 MB |')
+    print(f'\npackage, MB: binary {parts["binary"] / 1e6:.1f}, fonts {parts["fonts"] / 1e6:.1f}, {detail}')
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    source = os.path.dirname(os.path.dirname(here))
+    ap = argparse.ArgumentParser()
+    ap.add_argument('build', nargs='?', default=os.path.join(source, 'build'))
+    ap.add_argument('--runs', type=int, default=5)
+    ap.add_argument('--only', default='window,headless,physics,package')
+    a = ap.parse_args()
+    only = set(a.only.split(','))
+    if 'window' in only and not os.environ.get('DISPLAY'):
+        sys.exit('measure.py: no DISPLAY; run it under xvfb-run (see the usage line)')
+    print('| figure | today | floor | ratio | aim |')
+    print('|---|---|---|---|---|')
+    if 'window' in only:
+        window_figures(a.build, a.runs)
+    if 'headless' in only:
+        headless_figures(a.build)
+    if 'physics' in only:
+        physics_figures(a.build, max(1, a.runs // 2))
+    if 'package' in only:
+        package_figures(a.build, source)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Canvas.h"
+
+namespace roomie {
+
+// Shop stickers, one per kind of product, 256x256, painted near-white with a navy outline so the
+// game tints each product's picture with its own colour (the same sticker serves every hat).
+class ShopIconPainter {
+public:
+    static constexpr int kSize = 256; // px
+
+    Canvas outfit() const;
+    Canvas hat() const;
+    Canvas glasses() const;
+    Canvas bowTie() const;
+    Canvas shirt() const;
+    Canvas shorts() const;
+    Canvas shoe() const;
+    Canvas wallpaper() const;
+    Canvas rug() const;
+    Canvas table() const;
+    Canvas plant() const;
+    Canvas scarf() const;
+    Canvas necklace() const;
+    Canvas clock() const;
+    Canvas garland() const;
+    Canvas fishBowl() const;
+    Canvas lights() const;
+    Canvas balloons() const;
+    Canvas rocket() const;
+};
+
+} // namespace roomie
