@@ -31,7 +31,9 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROOMIE_FUZZ=ON \
   exit 1
 }
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# Huge allocations inside the Debian stb library fail as they would in the game (malloc gives null)
+# rather than stopping the run; our own code turns a null into bad_alloc, which still fails.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 passed=0
 failed=0

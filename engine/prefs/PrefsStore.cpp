@@ -317,7 +317,10 @@ PrefsStore::OpenResult PrefsStore::openFile(std::string& reason) {
 PrefsStore::OpenResult PrefsStore::classify(int rc, std::string& reason) const {
     reason = db_ ? lastError() : std::string(sqlite3_errstr(rc));
     const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Invalid : OpenResult::Failed;
+    // SQLITE_ERROR from our fixed queries means the file itself is unusable (a header naming an
+    // unknown text encoding or schema format: "unsupported file format"), not that it is out of reach.
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ? OpenResult::Invalid
+                                                                                             : OpenResult::Failed;
 }
 
 PrefsStore::OpenResult PrefsStore::checkIntegrity(std::string& reason) {

@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kHeaderSize = 100;          // bytes of the SQLite file header
 constexpr std::size_t kUserVersionOffset = 60;    // bytes into the header
 constexpr std::size_t kApplicationIdOffset = 68;  // bytes into the header
+constexpr std::size_t kTextEncodingOffset = 56;   // bytes into the header
 constexpr std::size_t kPageSize = 4096;           // bytes, SQLite's default
 
 std::string readFile(const fs::path& path) {
@@ -215,6 +216,12 @@ const CorruptCase kCorruptCases[] = {
      [](const fs::path& dir, const fs::path& db) {
          writeValidStore(dir, 3);
          patchHeader(db, kUserVersionOffset, 99);
+     },
+     true},
+    {"UnknownTextEncoding",
+     [](const fs::path& dir, const fs::path& db) {
+         writeValidStore(dir, 3);
+         patchHeader(db, kTextEncodingOffset, 0x1F1F1F1F);   // SQLite: "unsupported file format"
      },
      true},
     {"TableMissing",

@@ -1,24 +1,24 @@
-// A scene file as the game loads it: every behaviour type of the game registered, prefabs and
-// assets found in the real asset folders. A load either builds the scene or fails with an error
-// and leaves nothing behind.
+// A scene file as the game loads it, with the engine's parts (cameras, lights, renderers, colliders,
+// UI, sound, animators) registered and prefabs and assets found in the real asset folders. A load
+// either builds the scene or fails with one error and leaves nothing behind.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/GameTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/EngineTypes.h"
 #include "tests/fuzz/FuzzScratch.h"
 
 using namespace roomie;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::SetEcho(false);
-    RegisterAllTypes();
-    // The scratch folder first, so the input is scenes/Case.json and prefabs come from the game.
+    RegisterEngineTypes();
+    // The scratch folder first: the input is its scenes/Case.json; prefabs come from the game's.
     std::vector<std::filesystem::path> roots{fuzz::ScratchDir()};
     for (const auto& r : Assets::Roots()) roots.push_back(r);
     Assets::SetRoots(roots);

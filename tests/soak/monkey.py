@@ -10,7 +10,8 @@ onClick events of the buttons on screen, and pauses. After every action:
   - the game still answers and its log has no error line
   - in the room, exactly one of @MainController's modes is active
   - the coins are never negative, and change only by the game's own coin flows: an advert's
-    reward, a promo code, coins picked up in the stick game
+    reward, a promo code, coins picked up in the stick game, a won duel, less the price of what
+    the shops and the dance moves sell
 Every few actions, besides: every object's transform is finite, and every prop (Movable) is
 inside the room. Every S simulated seconds (default 60) and at the end the game quits and starts
 again on the same folder: the store it reads must equal what the console said before the quit.
@@ -40,6 +41,8 @@ LARGEST_COORDINATE = 1e5     # metres; a transform past this has run away
 COIN_KEY = 'coinsCount'
 KEYS = ['escape', 'space', 'return', 'left', 'right', 'up', 'down', 'a', 'backspace']
 MAX_REWARDS_PER_ACTION = 12  # coin rewards one action may bring (stick coins picked up on one walk)
+CODE_COINS = 1000            # the coins promo code (CodesController)
+FIGHT_WIN_COINS = 50         # a won duel (Fight)
 
 
 class Fault(Exception):
@@ -90,6 +93,7 @@ class Monkey:
         self.main = bool(g.ok(cmd='find', type='MainController')['objects'])
         self.mode_count = len(g.ok(cmd='get', target='@MainController', field='modes')['value']) if self.main else 0
         self.reward_amounts = self.rewards()
+        self.price_amounts = self.prices()
         self.room = self.room_bounds()
         self.buttons3d = [o['path'] for o in g.ok(cmd='find', type='Button3D')['objects']]
         self.props = [o['path'] for o in g.ok(cmd='find', type='Movable')['objects']]
@@ -102,9 +106,28 @@ class Monkey:
             a = self.game.send(cmd='get', target=target, field=field)
             if a.get('ok') and isinstance(a['value'], int) and a['value'] > 0:
                 amounts.add(a['value'])
-        if self.game.send(cmd='find', type='CodesController').get('objects'):
-            amounts.add(1000)   # the coins promo code
+        if self.found('CodesController'):
+            amounts.add(CODE_COINS)
+        if self.found('Fight'):
+            amounts.add(FIGHT_WIN_COINS)
         return sorted(amounts)
+
+    def prices(self):
+        """What the shops and the dance moves here sell for."""
+        g = self.game
+        out = set()
+        for shop in ('ClothesController', 'DecorController'):
+            a = g.send(cmd='get', target='@' + shop, field='products')
+            if a.get('ok'):
+                out |= {p['price'] for p in a['value'] if isinstance(p, dict) and p.get('price', 0) > 0}
+        for o in g.ok(cmd='find', type='MoveButton')['objects']:
+            a = g.send(cmd='get', target=o['path'] + ':MoveButton', field='myMove.price')
+            if a.get('ok') and a['value'] > 0:
+                out.add(a['value'])
+        return sorted(out)
+
+    def found(self, type_name):
+        return bool(self.game.ok(cmd='find', type=type_name)['objects'])
 
     def room_bounds(self):
         """[min x, max x, min y, max y, max z] from the room's walls and floor, or None."""
@@ -228,19 +251,22 @@ class Monkey:
         if self.coins is not None and coins != self.coins:
             delta = coins - self.coins
             if not self.reachable(delta):
-                raise Fault('coins went from %d to %d; the coin flows here hand out %s'
-                            % (self.coins, coins, self.reward_amounts))
+                # Moves are listed only once their window opens: look again before calling it a fault.
+                self.price_amounts = self.prices()
+                if not self.reachable(delta):
+                    raise Fault('coins went from %d to %d; the coin flows here hand out %s and sell for %s'
+                                % (self.coins, coins, self.reward_amounts, self.price_amounts))
             self.note('coins %d -> %d' % (self.coins, coins))
         self.coins = coins
 
     def reachable(self, delta):
-        """Whether delta is a sum of at most MAX_REWARDS_PER_ACTION rewards (no purchase flow yet)."""
-        sums = {0}
+        """Whether delta is some rewards (at most MAX_REWARDS_PER_ACTION) less at most two purchases."""
+        gains = {0}
         for _ in range(MAX_REWARDS_PER_ACTION):
-            sums |= {s + a for s in sums for a in self.reward_amounts}
-            if delta in sums:
-                return True
-        return delta in sums and delta != 0
+            gains |= {s + a for s in gains for a in self.reward_amounts}
+        spends = {0} | set(self.price_amounts)
+        spends |= {a + b for a in self.price_amounts for b in self.price_amounts}
+        return any(delta + spend in gains for spend in spends)
 
     def check_heavy(self):
         g = self.game
