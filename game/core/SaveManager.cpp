@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/prefs/Prefs.h"
 
@@ -34,7 +33,7 @@ int SaveManager::coinsCount() {
     constexpr float kNotAFloat = -1.0f;
     const float stored = Prefs::GetFloat(kCoinsCountKey, kNotAFloat);
     if (stored != kNotAFloat && std::isfinite(stored)) {
-        constexpr float kMax = static_cast<float>(std::numeric_limits<int>::max() / 2);
+        constexpr float kMax = 1 << 30;   // coins; exact as a float, and far beyond any balance earned
         return static_cast<int>(std::clamp(std::floor(stored), 0.0f, kMax));
     }
     return std::max(GetInt(kCoinsCountKey), 0);

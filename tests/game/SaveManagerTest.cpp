@@ -77,7 +77,7 @@ TEST_F(SaveManagerTest, StoredCoinsReadAsAWholeBalanceFromZero) {
         int reads;
     } cases[] = {
         {std::int32_t{-5}, 0},  {std::int32_t{250}, 250}, {250.0f, 250},  {250.7f, 250},
-        {-3.0f, 0},             {1e30f, std::numeric_limits<int>::max() / 2},
+        {-3.0f, 0},             {1e30f, 1 << 30},   // the cap of a float balance
         {std::numeric_limits<float>::quiet_NaN(), 0}, {std::string("250"), 0},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""SIGKILL test: a scripted session of coin gains in the room, killed at random frames; after each
+"""SIGKILL test: a scripted session of coin gains and purchases in the room, killed at random frames; after each
 kill, a restart must read the store as it was at the end of the last frame that completed.
 
 usage: kill.py PATH/TO/roomie [--kills N] [--frames F] [--seed S]
@@ -25,17 +25,23 @@ from roomie_console import ConsoleError, Game, stored_prefs  # noqa: E402
 SCENE = 'MainScene'
 GAME_SEED = 5
 GAIN_EVERY = 12   # frames between coin gains
+MOVES = 5         # dance moves for sale in the moves window
 
 
 def session(frames):
-    """Commands sent before each frame's step, by frame: the room's coin flows, over and over."""
-    script = {}
+    """Commands sent before each frame's step, by frame: the room's coin flows and purchases."""
+    script = {2: [dict(cmd='call', target='@WindowMoves', method='Open', args=[])]}
+    purchase = 0
     for start in range(4, frames, GAIN_EVERY * 2):
-        # The coins button's rewarded advert, watched to its end; then the coins promo code.
+        # The coins button's rewarded advert, watched to its end; then the coins promo code; then a
+        # dance move bought in the moves window, the next one each time.
         script.setdefault(start, []).append(dict(cmd='call', target='@MainController', method='WatchAds', args=[]))
         script.setdefault(start + 2, []).append(dict(cmd='ads', action='finish'))
         script.setdefault(start + GAIN_EVERY, []).append(
             dict(cmd='call', target='@CodesController', method='CODE_Add1000Coins', args=[]))
+        script.setdefault(start + GAIN_EVERY + 6, []).append(
+            dict(cmd='call', target='@MoveButton#%d' % (purchase % MOVES), method='btn_Buy', args=[]))
+        purchase += 1
     return script
 
 
@@ -75,10 +81,13 @@ def main():
     finally:
         shutil.rmtree(data, ignore_errors=True)
     changes = sum(1 for a, b in zip(reference, reference[1:]) if a != b)
-    print('kill: the session changes the store on %d of %d frames, coins %s -> %s'
-          % (changes, args.frames, coins(reference[0]), coins(reference[-1])))
-    if coins(reference[-1]) is None or coins(reference[-1]) <= coins(reference[0]):
-        print('kill: the session gained no coins; nothing to test')
+    # Frame 1 is the new game's start: its coins and the free items.
+    bought = sum(1 for k in reference[-1] if k.startswith('isProductBought_')) - \
+        sum(1 for k in reference[1] if k.startswith('isProductBought_'))
+    print('kill: the session changes the store on %d of %d frames: coins %s -> %s, %d purchases'
+          % (changes, args.frames, coins(reference[1]), coins(reference[-1]), bought))
+    if coins(reference[-1]) is None or coins(reference[-1]) <= coins(reference[1]) or bought <= 0:
+        print('kill: the session gained no coins or bought nothing; nothing to test')
         print('0 passed, 1 failed')
         sys.exit(1)
 

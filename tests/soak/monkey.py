@@ -40,7 +40,8 @@ ROOM_HEIGHT = 6.0            # metres above the floor still counted as inside th
 LARGEST_COORDINATE = 1e5     # metres; a transform past this has run away
 COIN_KEY = 'coinsCount'
 KEYS = ['escape', 'space', 'return', 'left', 'right', 'up', 'down', 'a', 'backspace']
-MAX_REWARDS_PER_ACTION = 12  # coin rewards one action may bring (stick coins picked up on one walk)
+MAX_REWARDS_PER_ACTION = 3   # coin rewards one action may bring: an advert, a code, a won duel
+MAX_STICK_COINS_PER_ACTION = 12   # coins picked up on one walk of the stick game
 CODE_COINS = 1000            # the coins promo code (CodesController)
 FIGHT_WIN_COINS = 50         # a won duel (Fight)
 
@@ -92,6 +93,7 @@ class Monkey:
         self.current = g.ok(cmd='scene')['name']
         self.main = bool(g.ok(cmd='find', type='MainController')['objects'])
         self.mode_count = len(g.ok(cmd='get', target='@MainController', field='modes')['value']) if self.main else 0
+        self.stick = self.found('GameManager')
         self.reward_amounts = self.rewards()
         self.price_amounts = self.prices()
         self.room = self.room_bounds()
@@ -116,14 +118,11 @@ class Monkey:
         """What the shops and the dance moves here sell for."""
         g = self.game
         out = set()
-        for shop in ('ClothesController', 'DecorController'):
-            a = g.send(cmd='get', target='@' + shop, field='products')
+        for target, field in (('@ClothesController', 'products'), ('@DecorController', 'products'),
+                              ('@WindowMoves', 'moves')):
+            a = g.send(cmd='get', target=target, field=field)
             if a.get('ok'):
                 out |= {p['price'] for p in a['value'] if isinstance(p, dict) and p.get('price', 0) > 0}
-        for o in g.ok(cmd='find', type='MoveButton')['objects']:
-            a = g.send(cmd='get', target=o['path'] + ':MoveButton', field='myMove.price')
-            if a.get('ok') and a['value'] > 0:
-                out.add(a['value'])
         return sorted(out)
 
     def found(self, type_name):
@@ -251,18 +250,15 @@ class Monkey:
         if self.coins is not None and coins != self.coins:
             delta = coins - self.coins
             if not self.reachable(delta):
-                # Moves are listed only once their window opens: look again before calling it a fault.
-                self.price_amounts = self.prices()
-                if not self.reachable(delta):
-                    raise Fault('coins went from %d to %d; the coin flows here hand out %s and sell for %s'
-                                % (self.coins, coins, self.reward_amounts, self.price_amounts))
+                raise Fault('coins went from %d to %d; the coin flows here hand out %s and sell for %s'
+                            % (self.coins, coins, self.reward_amounts, self.price_amounts))
             self.note('coins %d -> %d' % (self.coins, coins))
         self.coins = coins
 
     def reachable(self, delta):
-        """Whether delta is some rewards (at most MAX_REWARDS_PER_ACTION) less at most two purchases."""
+        """Whether delta is a few rewards less at most two purchases."""
         gains = {0}
-        for _ in range(MAX_REWARDS_PER_ACTION):
+        for _ in range(MAX_STICK_COINS_PER_ACTION if self.stick else MAX_REWARDS_PER_ACTION):
             gains |= {s + a for s in gains for a in self.reward_amounts}
         spends = {0} | set(self.price_amounts)
         spends |= {a + b for a in self.price_amounts for b in self.price_amounts}
