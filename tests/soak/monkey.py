@@ -13,8 +13,10 @@ onClick events of the buttons on screen, and pauses. After every action:
     reward, a promo code, coins picked up in the stick game, a won duel, less the price of what
     the shops and the dance moves sell
 Every few actions, besides: every object's transform is finite, and every prop (Movable) is
-inside the room. Every S simulated seconds (default 60) and at the end the game quits and starts
-again on the same folder: the store it reads must equal what the console said before the quit.
+inside the room. Every S simulated seconds (default 60), at the end, and when a bound call is a quit
+button's, the game quits and starts again on the same folder: the store it reads must equal what
+the console said before the quit. A tap that lands on a quit button ends the game too; the monkey
+then starts it again and goes on (the coin check carries over).
 
 A fault prints the scene, the seed, the check and the last actions, and ends that scene's run.
 The last line is "N passed, M failed" over the scenes; the status is 1 when any failed.
@@ -23,6 +25,7 @@ import argparse
 import math
 import os
 import random
+import re
 import shutil
 import sys
 import tempfile
@@ -42,6 +45,7 @@ COIN_KEY = 'coinsCount'
 KEYS = ['escape', 'space', 'return', 'left', 'right', 'up', 'down', 'a', 'backspace']
 MAX_REWARDS_PER_ACTION = 3   # coin rewards one action may bring: an advert, a code, a won duel
 MAX_STICK_COINS_PER_ACTION = 12   # coins picked up on one walk of the stick game
+QUIT = re.compile('quit', re.IGNORECASE)   # a button that ends the game, as a player may press
 CODE_COINS = 1000            # the coins promo code (CodesController)
 FIGHT_WIN_COINS = 50         # a won duel (Fight)
 
@@ -215,6 +219,10 @@ class Monkey:
         if not a.get('ok'):
             return
         for call in a['value'] or []:
+            if QUIT.search(call['method']):
+                self.note('the player quits: %s' % call['method'])
+                self.restart()   # the same as the quit button, and the store is checked on the way
+                return
             self.send(cmd='call', target=call['target'], method=call['method'], args=call.get('args', []))
 
     # --- checks ------------------------------------------------------------------------------
@@ -228,9 +236,11 @@ class Monkey:
         if scene['loading']:
             return
         if scene['name'] != self.current:
+            # The new scene's first frame has not run yet: look at it after the next action.
             self.note('now in %s' % scene['name'])
             self.discover()
             self.coins = None
+            return
         if self.main:
             active = [i for i in range(self.mode_count)
                       if g.ok(cmd='get', target='@MainController', field='modes.%d.isActive' % i)['value']]
@@ -311,10 +321,20 @@ class Monkey:
         try:
             self.start()
             while self.base + self.elapsed < minutes * 60:
-                self.act()
-                self.check()
-                if self.actions % HEAVY_EVERY == 0:
-                    self.check_heavy()
+                try:
+                    self.act()
+                    self.check()
+                    if self.actions % HEAVY_EVERY == 0:
+                        self.check_heavy()
+                except ConsoleError:
+                    if self.game.proc.poll() != 0:
+                        raise
+                    # A tap found the quit button: as a player would, start the game again.
+                    self.note('the game quit by itself (status 0); starting again')
+                    self.base += self.elapsed
+                    self.elapsed = 0.0
+                    self.start()
+                    continue
                 if self.elapsed >= segment:
                     self.restart()
             self.check_heavy()
