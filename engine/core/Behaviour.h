@@ -2,6 +2,10 @@
 // Base of everything attached to a scene object: the game's behaviours and the engine's parts
 // (renderers, colliders, sources...). The engine calls the hooks; see docs/lifecycle.md for order.
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -36,6 +40,11 @@ public:
     bool destroyed() const { return destroyed_; }
     // Registered type of this behaviour, or null for an unregistered one.
     const TypeInfo* typeInfo() const;
+    // True when this is a T or derives from one. Looks up the behaviour's own class (its type tag)
+    // among those already answered for T: pointer compares, with a dynamic_cast only the first
+    // time a class is asked about.
+    template <class T>
+    bool Is() const;
 
     template <class T>
     T* GetComponent() const;
@@ -87,7 +96,21 @@ private:
     bool on_ = false;          // awoken, enabled and active in hierarchy: OnEnable has run
     bool destroyed_ = false;   // destruction scheduled or done
     int listIndex_ = -1;       // slot in the world's behaviour list
+    mutable const std::type_info* typeTag_ = nullptr;  // the most derived class, once asked
 };
+
+template <class T>
+bool Behaviour::Is() const {
+    if (!typeTag_) typeTag_ = &typeid(*this);
+    if (typeTag_ == &typeid(T)) return true;
+    if constexpr (std::is_final_v<T>) return false;
+    static std::vector<std::pair<const std::type_info*, bool>> answered;  // per T
+    for (const auto& [tag, is] : answered)
+        if (tag == typeTag_) return is;
+    const bool is = dynamic_cast<const T*>(this) != nullptr;
+    answered.emplace_back(typeTag_, is);
+    return is;
+}
 
 // The engine's systems call behaviour hooks through here.
 class BehaviourHooks {

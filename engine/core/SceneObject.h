@@ -98,10 +98,20 @@ private:
 
 namespace roomie {
 
+namespace detail {
+// The behaviour as a T, or null: by type tag for behaviour classes, by dynamic_cast for interfaces.
+template <class T>
+T* ComponentAs(Behaviour* b) {
+    if (b->destroyed()) return nullptr;
+    if constexpr (std::is_base_of_v<Behaviour, T>) return b->Is<T>() ? static_cast<T*>(b) : nullptr;
+    else return dynamic_cast<T*>(b);
+}
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyed()) return t;
+        if (T* t = detail::ComponentAs<T>(b.get())) return t;
     return nullptr;
 }
 
@@ -109,7 +119,7 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& b : behaviours_)
-        if (auto* t = dynamic_cast<T*>(b.get()); t && !b->destroyed()) out.push_back(t);
+        if (T* t = detail::ComponentAs<T>(b.get())) out.push_back(t);
     return out;
 }
 

@@ -21,9 +21,9 @@ constexpr float kEdgeMargin = 70;
 constexpr float kTitleSize = 88;
 constexpr float kBodySize = 48;
 constexpr float kCountdownSize = 56;
-constexpr float kBannerTextShare = 0.42f;    // of the banner's height
+constexpr float kBannerTextShare = 0.3f;     // of the banner's height
 
-const Color kBackdrop{0.118f, 0.165f, 0.267f, 0.96f};   // navy
+const Color kBackdrop{0.118f, 0.165f, 0.267f, 1};   // navy, opaque as an advert is
 const Color kCard{0.294f, 0.639f, 0.961f, 1};           // info blue
 const Color kGold{1.0f, 0.784f, 0.239f, 1};
 const Color kBannerColor{0.97f, 0.97f, 0.99f, 1};
@@ -86,6 +86,14 @@ void AdOverlay::build(World& world) {
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     root_ = root;
 
+    // The banner first: a full-screen advert covers it.
+    SceneObject* banner = rect(root, "Banner", {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+    image(banner, kBannerColor, nullptr, true);
+    banner_ = banner;
+    SceneObject* bannerLabel = fill(banner, "Text");
+    bannerText_ = label(bannerLabel, "Test Ad  \xE2\x80\xA2  Roomie: dress up your plush!", 40, true, kNavy);
+    bannerText_->wrap = false;
+
     SceneObject* advert = fill(root, "Advert");
     image(advert, kBackdrop, nullptr, true);   // swallows every tap meant for the game
     advert_ = advert;
@@ -108,12 +116,6 @@ void AdOverlay::build(World& world) {
     SceneObject* cross = rect(close, "Icon", {0.2f, 0.2f}, {0.8f, 0.8f}, {0, 0}, {0, 0});
     if (auto x = picture("Textures/icon_close", Vector4(0))) image(cross, {1, 1, 1, 1}, x, false);
     else label(cross, "X", kCloseSize * 0.5f, true);
-
-    SceneObject* banner = rect(root, "Banner", {0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
-    image(banner, kBannerColor, nullptr, true);
-    banner_ = banner;
-    SceneObject* bannerLabel = fill(banner, "Text");
-    bannerText_ = label(bannerLabel, "Test Ad  \xE2\x80\xA2  Roomie: dress up your plush friend!", 40, true, kNavy);
 }
 
 void AdOverlay::Show(World& world, const AdOverlayState& state) {

@@ -9,7 +9,6 @@
 
 namespace roomie {
 
-class Image;
 class SceneObject;
 class Text;
 class World;

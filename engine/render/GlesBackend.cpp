@@ -126,7 +126,7 @@ bool GlesBackend::init(std::string& error) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     maxSamples_ = static_cast<int>(maxSamples);
-    samples_ = std::clamp(options_.msaaSamples, 0, maxSamples_);
+    samples_ = wantedSamples_ = std::clamp(options_.msaaSamples, 0, maxSamples_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (glGetError() != GL_NO_ERROR) {
@@ -147,12 +147,7 @@ void GlesBackend::releaseTargets() {
     targetWidth_ = targetHeight_ = 0;
 }
 
-void GlesBackend::SetSamples(int samples) {
-    samples = std::clamp(samples, 0, maxSamples_);
-    if (samples == samples_) return;
-    samples_ = samples;
-    releaseTargets();  // made again at the next frame
-}
+void GlesBackend::SetSamples(int samples) { wantedSamples_ = std::clamp(samples, 0, maxSamples_); }
 
 void GlesBackend::ensureTargets(int width, int height) {
     if (width == targetWidth_ && height == targetHeight_ && resolveFbo_) return;
@@ -253,6 +248,11 @@ void GlesBackend::Render(const FrameData& frame) {
     const auto start = std::chrono::steady_clock::now();
     drawCalls_ = 0;
     const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
+    if (wantedSamples_ != samples_) {
+        // Changed between frames: the last frame's picture stays readable until this one replaces it.
+        samples_ = wantedSamples_;
+        releaseTargets();
+    }
     ensureTargets(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msaaFbo_ : resolveFbo_);
     glViewport(0, 0, w, h);

@@ -40,7 +40,7 @@ public:
     // Multisampling of the off-screen target (0, 2 or 4; at most what the GPU offers), from the
     // next frame on.
     void SetSamples(int samples);
-    int samples() const { return samples_; }
+    int samples() const { return wantedSamples_; }
     // Waits for the GPU at the end of the next frame and keeps how long the frame took, in seconds
     // (0 until then).
     void TimeNextFrame() { timeNext_ = true; }
@@ -80,7 +80,8 @@ private:
     unsigned msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0;
     unsigned resolveFbo_ = 0, resolveColor_ = 0, resolveDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
-    int samples_ = 0;
+    int samples_ = 0;         // of the targets in use
+    int wantedSamples_ = 0;   // from the next frame
     int maxSamples_ = 0;
     bool timeNext_ = false;
     float timedSeconds_ = 0;

@@ -35,7 +35,9 @@ void AdsManager::Reflect(Reflector<AdsManager>& r) {
 }
 
 void AdsManager::Awake() {
+    const Ref<AdsManager> self(this);
     Singleton<AdsManager>::Awake();
+    if (!self) return;   // a copy in a reloaded scene is gone already: the first service stays
     readUnitIds();
 }
 
@@ -102,7 +104,11 @@ void AdsManager::CreateRewarded() {
         if (!OnVideoLoaded.empty()) OnVideoLoaded.Invoke();
         Log::Warning(kRewardedLoaded);
     });
-    rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) { s.rewardedAd->LoadAd(AdRequest{}); });
+    rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) {
+        s.rewardedAd->LoadAd(AdRequest{});
+        // Closed without the reward, the room still gets its music back.
+        if (auto* controller = World::FindObjectOfType<MainController>(true)) controller->RewardedAdClosed();
+    });
     rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager&) {
         Log::Warning(kRewardEarned);
         if (!OnRewardEarned.empty()) OnRewardEarned.Invoke();

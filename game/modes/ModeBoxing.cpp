@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/character/CharacterAnimation.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SoundManager.h"
@@ -14,7 +15,8 @@ namespace roomie {
 
 void ModeBoxing::Reflect(Reflector<ModeBoxing>& r) {
     r.base<Mode>();
-    ROOMIE_FIELDS(r, gloves, gloveLeft, gloveRight, punchClips, fallEmotion, isBusy, startPosLeft, startPosRight, hp);
+    ROOMIE_FIELDS(r, gloves, gloveLeft, gloveRight, punchClips, fallEmotion, hitEffect, isBusy, startPosLeft, startPosRight,
+                  hp);
     r.method("Punch", &ModeBoxing::Punch);
 }
 
@@ -53,8 +55,8 @@ Task ModeBoxing::I_Punch(Ref<PunchTrigger> punchTrigger, bool final) {
     const bool left = Random::Range(0, kGloveDraws) <= kLastLeftDraw;
     Ref<Transform> glove = left ? gloveLeft : gloveRight;
     const Vector3 home = left ? startPosLeft : startPosRight;
-    if (Transform* g = glove.get(); g && punchTrigger.get())
-        Tween::Move(*g, punchTrigger->transform().position(), kGloveSeconds);
+    const Vector3 target = punchTrigger.get() ? punchTrigger->transform().position() : Vector3(0, 0, 0);
+    if (Transform* g = glove.get(); g && punchTrigger.get()) Tween::Move(*g, target, kGloveSeconds);
     if (PunchTrigger* t = punchTrigger.get())
         react(ExtensionMethods::RandomElement(t->animationTriggerNames), final);
 
@@ -62,6 +64,10 @@ Task ModeBoxing::I_Punch(Ref<PunchTrigger> punchTrigger, bool final) {
     if (!punchClips.empty())
         SoundManager::Instance()->PlayClip(ExtensionMethods::RandomElement(punchClips), 1,
                                            static_cast<float>(Random::Range(kMinPitch, kMaxPitch)) / 1000.0f);
+    if (ParticleEmitter* stars = hitEffect.get()) {
+        stars->transform().position(target);
+        stars->Play();
+    }
     if (Transform* g = glove.get()) Tween::MoveLocal(*g, home, kGloveSeconds);
     if (final) {
         SoundManager::Instance()->PlayClip(fallEmotion, 1, 1);

@@ -14,6 +14,7 @@
 
 namespace roomie {
 
+class ParticleEmitter;
 class PunchTrigger;
 
 class ModeBoxing : public Mode {
@@ -36,6 +37,7 @@ class ModeBoxing : public Mode {
     Ref<Transform> gloveRight;
     std::vector<std::shared_ptr<AudioClip>> punchClips;
     std::shared_ptr<AudioClip> fallEmotion;
+    Ref<ParticleEmitter> hitEffect;  // bursts where a glove lands; may be none
     bool isBusy = false;
     Vector3 startPosLeft{0, 0, 0};
     Vector3 startPosRight{0, 0, 0};

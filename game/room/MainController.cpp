@@ -87,10 +87,20 @@ void MainController::WatchAds() {
     ads->ShowRewardedAd([self] {
         if (MainController* c = self.get()) c->AddCoins();
     });
-    if (shows) SoundManager::Instance()->PauseMusic();
+    if (!shows) return;
+    AudioSource* music = SoundManager::Instance()->music.get();
+    musicPausedForAd_ = music && music->isPlaying();
+    SoundManager::Instance()->PauseMusic();
+}
+
+void MainController::RewardedAdClosed() {
+    if (!musicPausedForAd_) return;
+    musicPausedForAd_ = false;
+    SoundManager::Instance()->UnPauseMusic();
 }
 
 void MainController::AddCoins() {
+    musicPausedForAd_ = false;
     SoundManager::Instance()->UnPauseMusic();
     SaveManager::coinsCount(SaveManager::coinsCount() + coinsCountForAd);
     UpdateCoinsCount();

@@ -52,9 +52,14 @@ class MainController : public LocalSingleton<MainController> {
     void AddCoins(int coinsToAdd);
     // Lifts the room's interface above the banner when adaptiveBannerUI is set.
     void UpdateBannerSize();
+    // A rewarded advert closed: music that WatchAds paused plays again, reward or not.
+    void RewardedAdClosed();
 
 protected:
     void Start() override;
+
+private:
+    bool musicPausedForAd_ = false;
 };
 
 }  // namespace roomie

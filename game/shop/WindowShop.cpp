@@ -177,7 +177,8 @@ void WindowShop::liftBottom(bool bannerShown) {
     RectTransform* area = bottomArea.get();
     if (!area) return;
     float pixels = 0;
-    if (bannerShown && AdsManager::bannerLoaded) pixels = AdsManager::Instance()->bannerSizePixels;
+    if (bannerShown && AdsManager::bannerLoaded)
+        if (const auto* ads = World::FindObjectOfType<AdsManager>(true)) pixels = ads->bannerSizePixels;
     const Canvas* canvas = area->object().GetComponentInParent<Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     area->offsetMin.y = scale > 0 ? pixels / scale : 0;

@@ -15,11 +15,8 @@ void WindowShopClothes::OnEnable() {
 }
 
 void WindowShopClothes::ApplyCurrentProduct() {
-    if (!currentProduct) return;
     unapplyOtherVariables();
-    currentProduct->Apply();
-    updatePanelButton();
-    UpdateProductsVisibility();
+    WindowShop::ApplyCurrentProduct();
 }
 
 }  // namespace roomie

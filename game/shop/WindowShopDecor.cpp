@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "game/ads/AdsManager.h"
 #include "game/room/MainController.h"
@@ -80,7 +81,9 @@ void WindowShopDecor::setRoomButtonsShown(bool shown) {
 
 void WindowShopDecor::setBannerShown(bool shown) {
     bannerWasLoaded = AdsManager::bannerLoaded;
-    AdsManager* ads = AdsManager::Instance();
+    // Found, not made: a scene being torn down, or one without adverts, has no banner to move.
+    AdsManager* ads = World::FindObjectOfType<AdsManager>(true);
+    if (!ads) return;
     if (shown) ads->ShowBanner();
     else ads->HideBanner();
 }

@@ -9,7 +9,6 @@ void WindowInfo::Reflect(Reflector<WindowInfo>& r) {
     r.base<GUIWindow>();
     ROOMIE_FIELDS(r, infoText, okText);
     r.method("btn_OK", &WindowInfo::btn_OK);
-    r.method("ShowMessage", &WindowInfo::ShowMessage);
 }
 
 void WindowInfo::OpenInfo(const std::string& text, std::function<void()> ok, const std::string& textOk) {

@@ -18,8 +18,6 @@ class WindowInfo : public GUIWindow {
 
     void OpenInfo(const std::string& text, std::function<void()> ok = {}, const std::string& textOk = "Ok");
     void btn_OK();
-    // For scene bindings: the message with "Ok" and no action.
-    void ShowMessage(const std::string& text) { OpenInfo(text); }
 };
 
 }  // namespace roomie

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/World.h"
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
+#include "game/modes/ModeDance.h"
 #include "game/modes/ModeDance.h"
 
 namespace roomie {

@@ -183,6 +183,27 @@ TEST_F(LifecycleTest, BehavioursDestroyedBeforeTheirStartAreForgotten) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Lookups by type find derived behaviours, skip siblings and removed ones, and answer the same
+// when asked again (the answers per class are remembered).
+class SubProbe : public Probe {};
+class OtherProbe : public Probe {};
+
+TEST_F(LifecycleTest, ComponentLookupByTypeSeesDerivedClasses) {
+    SceneObject* o = SceneObject::Create("o");
+    auto* other = static_cast<OtherProbe*>(o->AddBehaviour(std::make_unique<OtherProbe>()));
+    auto* sub = static_cast<SubProbe*>(o->AddBehaviour(std::make_unique<SubProbe>()));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(o->GetComponent<SubProbe>(), sub);
+        EXPECT_EQ(o->GetComponent<OtherProbe>(), other);
+        EXPECT_EQ(o->GetComponent<Probe>(), other);
+        EXPECT_EQ(o->GetComponents<Probe>().size(), 2u);
+        EXPECT_EQ(o->GetComponent<Behaviour>(), other);
+    }
+    World::DestroyImmediate(other);
+    EXPECT_EQ(o->GetComponent<OtherProbe>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Probe>(), sub);
+}
+
 TEST_F(LifecycleTest, HierarchyPathsAndFind) {
     SceneObject* room = SceneObject::Create("Room");
     SceneObject::Create("Lamp", room);

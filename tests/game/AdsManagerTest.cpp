@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/GameTypes.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystems.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -101,6 +103,16 @@ TEST_F(AdsManagerTest, StartUpLoadsAllThreeUnitsWithTheConfiguredIdentifiers) {
     for (const LogLine& l : Log::Drain())
         loadedWarning |= l.level == LogLevel::Warning && l.text == AdsManager::kRewardedLoaded;
     EXPECT_TRUE(loadedWarning);
+}
+
+TEST_F(AdsManagerTest, ASecondCopyGoesAndTheFirstServiceKeepsItsAdverts) {
+    AdsManager* first = MakeAds();
+    StepSeconds(0.8f);
+    SceneObject* copy = SceneObject::Create("AdsManager");
+    const Ref<AdsManager> second(copy->AddComponent<AdsManager>());
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AdsManager::Instance(), first);
+    EXPECT_TRUE(first->IsRewardedAdLoaded());
 }
 
 TEST_F(AdsManagerTest, TestIdsSelectTheTestUnits) {
@@ -283,6 +295,29 @@ TEST_F(MainControllerAdsTest, TwoWatchedAdvertsPayTwiceWithTheMessage) {
         EXPECT_EQ(info->infoText->text, "You have received 200 coins!");
         EXPECT_EQ(info->okText->text, "Ok");
     }
+}
+
+TEST_F(MainControllerAdsTest, TheMusicPausesForTheAdvertAndComesBackWhenItClosesWithoutReward) {
+    auto* music = SceneObject::Create("Music")->AddComponent<AudioSource>();
+    music->clip = AudioClip::Create("tone", 48000, 1, 48000);
+    music->loop = true;
+    music->Play();
+    SoundManager::Instance()->music = music;
+    ReadyAds();
+    controller->WatchAds();
+    world->Frame(kFrame);
+    EXPECT_FALSE(music->isPlaying());
+    ASSERT_TRUE(network->FailNextLoad("rewarded"));   // the reload after this advert fails
+    network->CloseShowing();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_EQ(SaveManager::coinsCount(), 100);
+    // Nothing to show: the music is left alone.
+    StepSeconds(kLoad + 0.1f);
+    ASSERT_FALSE(AdsManager::Instance()->IsRewardedAdLoaded());
+    controller->WatchAds();
+    world->Frame(kFrame);
+    EXPECT_TRUE(music->isPlaying());
 }
 
 TEST_F(MainControllerAdsTest, CoinsFromACodeShowTheirAmount) {

@@ -19,6 +19,7 @@
 #include "game/ui/RateTimer.h"
 #include "game/ui/WindowDialog.h"
 #include "game/ui/WindowGames.h"
+#include "game/ui/WindowInfo.h"
 #include "game/ui/WindowSettings.h"
 
 namespace roomie {
@@ -126,6 +127,23 @@ TEST_F(MenuWindowsTest, AnOutfitCodeMakesTheProductOwned) {
     c->CODE_BuyUaSkin();
     EXPECT_TRUE(SaveManager::IsProductBought("outfit.scary"));
     EXPECT_TRUE(SaveManager::IsProductBought("outfit.ua"));
+}
+
+TEST_F(MenuWindowsTest, TheClearingCodeWipesTheStoreSaysSoAndQuits) {
+    auto* c = SceneObject::Create("Codes")->AddComponent<CodesController>();
+    SaveManager::coinsCount(500);
+    SaveManager::gameRated(true);
+    SceneObject* infoObject = SceneObject::Create("Info Window");
+    SceneObject::Create("Panel", infoObject);
+    auto* info = infoObject->AddComponent<WindowInfo>();
+    info->infoText = SceneObject::Create("Message", infoObject)->AddComponent<Text>();
+    infoObject->SetActive(false);
+    c->CODE_ClearPrefs();
+    EXPECT_FALSE(Prefs::HasKey("coinsCount"));
+    EXPECT_FALSE(SaveManager::gameRated());
+    EXPECT_TRUE(info->object().activeSelf());
+    EXPECT_EQ(info->infoText->text, CodesController::kPrefsCleared);
+    EXPECT_TRUE(world->quitRequested());
 }
 
 TEST_F(MenuWindowsTest, TheRatingQuestionComesAfterTheDelayAndAgainAfterNoCountedFromWhenItShowed) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/modes/PunchTrigger.h"
 #include "tests/game/ModesTestScene.h"
 
@@ -102,6 +103,9 @@ TEST_F(ModesBoxingTest, APunchFliesAGloveOutAndBackWithAPitchedPunchSound) {
             EXPECT_LT(pitch, 1.2f);
         }
     EXPECT_TRUE(punched);
+    auto* stars = Get<ParticleEmitter>("Gloves/Stars");
+    EXPECT_GT(stars->particleCount(), 0) << "stars burst where the glove landed";
+    EXPECT_NEAR(glm::distance(stars->transform().position(), target), 0, 1e-4f);
     Seconds(0.15);
     EXPECT_NEAR(glm::distance(Find("Gloves/Left")->transform().localPosition(), leftHome), 0, 1e-4f);
     EXPECT_NEAR(glm::distance(Find("Gloves/Right")->transform().localPosition(), rightHome), 0, 1e-4f);

@@ -1,7 +1,9 @@
 // The product catalogues, the clothes helpers and the shop windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/render/Material.h"
@@ -504,6 +507,39 @@ TEST_F(ShopTest, AnOutfitChangerPaintsTheFirstSlotOfItsRenderers) {
     EXPECT_EQ(head->materials[1], eyes);
     look->SetActive(false);
     EXPECT_EQ(torso->materials[0], fur) << "switching off restores nothing";
+}
+
+TEST_F(ShopTest, TheMainRoomsCataloguesCanBeShoppedFromAFreshStore) {
+    world->SetSceneLoader([](const std::string& n, SceneObject& staging, std::string& error) {
+        return SceneLoader::Load(n, staging, error);
+    });
+    std::string error;
+    ASSERT_TRUE(world->LoadSceneNow("MainScene", error)) << error;
+    Frame();
+    Frame();
+    ClothesController* clothes = ClothesController::Instance.get();
+    DecorController* decor = DecorController::Instance.get();
+    ASSERT_TRUE(clothes && decor);
+    std::set<std::string> ids;
+    for (ProductController* catalogue : {static_cast<ProductController*>(clothes), static_cast<ProductController*>(decor)})
+        for (const Product* p : catalogue->Products()) {
+            EXPECT_TRUE(ids.insert(p->id).second) << "two products share " << p->id;
+            EXPECT_TRUE(p->icon) << p->id;
+            EXPECT_TRUE(p->isStandard || p->isExclusive || p->price > 0) << p->id << " is given away";
+        }
+    for (const char* id : {"outfit.scary", "outfit.ua"}) {
+        const auto all = clothes->Products();
+        const auto it = std::find_if(all.begin(), all.end(), [&](const Product* p) { return p->id == id; });
+        ASSERT_NE(it, all.end()) << id;
+        EXPECT_TRUE((*it)->isExclusive && !(*it)->IsBought()) << id;
+    }
+    // Every tab of both shops lists something, and at least two for the player to choose from.
+    for (WindowShop* shop : World::FindObjectsOfType<WindowShop>(true))
+        for (const auto& tab : shop->categoryButtons) {
+            ProductController* catalogue = shop->productController();
+            ASSERT_TRUE(catalogue);
+            EXPECT_GE(catalogue->ProductsInCategory(tab->category).size(), 2u) << CategoryName(tab->category);
+        }
 }
 
 }  // namespace

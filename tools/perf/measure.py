@@ -5,7 +5,12 @@ The windowed figures come from the real game and from bench/floors/bare_window (
 GLES3 window with the same off-screen 4x target, resolve, blit and swap, and no draws), started
 in turn and timed the same way: exec -> the answer to the first `step` (the first presented
 frame), then milliseconds per frame over `step` lines, then the peak resident memory (VmHWM).
-The rest run bench/ programs: MainSceneBench (headless frame against an empty scene, triangles),
+Frames are timed twice: with the console's 4x multisampling against the floor's 4x target, and
+with the setting stored as off (what the first-frame measurement picks on llvmpipe) against the
+floor without multisampling.
+Then the game loads each mini-game scene and MainScene after it, timed to the `load` answer
+(the scene active and its first frame run), against bench/floors/bare_json_parse reading the
+same scene files. The rest run bench/ programs: MainSceneBench (headless frame against an empty scene, triangles),
 PhysicsBench against bench/floors/bare_bullet_heap, and the package is summed from the build.
 
 usage: xvfb-run -a -s "-screen 0 1280x1280x24" tools/perf/measure.py [BUILD_DIR] [--runs N]
@@ -21,7 +26,7 @@ import tempfile
 import time
 
 SCREEN = '540x1170'
-WARM_FRAMES = 30     # after the first frame, before timing: uploads and the first-frame choice settle
+WARM_FRAMES = 30     # after the first frame, before timing: uploads settle
 TIMED_FRAMES = 120
 
 
@@ -37,8 +42,18 @@ def peak_mib(pid):
     return float('nan')
 
 
-def windowed_run(cmd):
-    """(ms to the first presented frame, ms per frame, peak MiB) of one run of a console program."""
+def timed(p, line):
+    t = time.perf_counter()
+    p.stdin.write(line)
+    p.stdin.flush()
+    if not p.stdout.readline():
+        raise RuntimeError('the program ended early')
+    return (time.perf_counter() - t) * 1000
+
+
+def windowed_run(cmd, switches=(), prefs=None):
+    """(ms to the first presented frame, ms per frame, peak MiB, {scene: [ms to load it]}) of one run
+    of a console program; the game then loads each scene of `switches` and MainScene after it."""
     t0 = time.perf_counter()
     p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     try:
@@ -47,6 +62,8 @@ def windowed_run(cmd):
         if not p.stdout.readline():
             raise RuntimeError(f'{cmd[0]} ended before its first frame')
         first = (time.perf_counter() - t0) * 1000
+        if prefs:
+            timed(p, json.dumps({'cmd': 'prefs', 'set': prefs}) + '\n')
         p.stdin.write(step_line(WARM_FRAMES))
         p.stdin.flush()
         p.stdout.readline()
@@ -56,13 +73,17 @@ def windowed_run(cmd):
         p.stdout.readline()
         frame = (time.perf_counter() - t1) * 1000 / TIMED_FRAMES
         peak = peak_mib(p.pid)
+        loads = {}
+        for scene in switches:
+            for name in (scene, 'MainScene'):
+                loads.setdefault(name, []).append(timed(p, json.dumps({'cmd': 'load', 'scene': name}) + '\n'))
         p.stdin.write('{"cmd":"quit"}\n')
         p.stdin.flush()
         p.wait(timeout=30)
     finally:
         if p.poll() is None:
             p.kill()
-    return first, frame, peak
+    return first, frame, peak, loads
 
 
 def bench_json(cmd):
@@ -77,21 +98,41 @@ def row(name, value, floor, unit, aim):
         print(f'| {name} | {value:,.1f} {unit} | {floor:,.1f} {unit} | {value / floor:.2f}x | {aim} |')
 
 
-def window_figures(build, runs):
-    game, floor = [], []
+def scene_files(source, scene):
+    """The scene's file and the parts it includes, as the loader reads them."""
+    path = f'{source}/assets/scenes/{scene}.json'
+    with open(path) as f:
+        includes = json.load(f).get('includes', [])
+    return [path] + [f'{source}/assets/{i}.json' for i in includes]
+
+
+def window_figures(build, source, runs, switches):
+    game, floor, game_off, floor_off = [], [], [], []
     with tempfile.TemporaryDirectory() as data:
         for _ in range(runs):
             # A fresh data folder each time: every run is a first launch.
             for f in os.listdir(data):
                 os.remove(os.path.join(data, f))
             game.append(windowed_run([f'{build}/app/roomie', '--console', '--screen', SCREEN, '--seed', '1',
-                                      '--data-dir', data]))
+                                      '--data-dir', data], switches))
             floor.append(windowed_run([f'{build}/bench/floors/bare_window', '--screen', SCREEN, '--msaa', '4']))
+            for f in os.listdir(data):
+                os.remove(os.path.join(data, f))
+            game_off.append(windowed_run([f'{build}/app/roomie', '--console', '--screen', SCREEN, '--seed', '1',
+                                          '--data-dir', data], prefs={'msaaSamples': {'int': 0}}))
+            floor_off.append(windowed_run([f'{build}/bench/floors/bare_window', '--screen', SCREEN, '--msaa', '0']))
     med = lambda runs_, i: statistics.median(r[i] for r in runs_)
     row(f'exec -> first presented frame, windowed {SCREEN}', med(game, 0), med(floor, 0), 'ms', '<= 2x')
-    row(f'windowed frame {SCREEN} (MainScene)', med(game, 1), med(floor, 1), 'ms', '<= 3x')
+    row(f'windowed frame {SCREEN} (MainScene), 4x multisampling', med(game, 1), med(floor, 1), 'ms', '<= 3x')
+    row(f'windowed frame {SCREEN} (MainScene), multisampling off', med(game_off, 1), med(floor_off, 1), 'ms', '<= 3x')
     g, f = med(game, 2), med(floor, 2)
     print(f'| peak memory, windowed | {g:.0f} MiB | {f:.0f} MiB | +{g - f:.0f} MiB | <= floor + 40 MiB |')
+    for scene in list(switches) + (['MainScene'] if switches else []):
+        times = [t for r in game for t in r[3][scene]]
+        parse = json.loads(subprocess.run([f'{build}/bench/floors/bare_json_parse'] + scene_files(source, scene),
+                                          capture_output=True, text=True, check=True).stdout)['ms']
+        row(f'scene switch -> {scene} (windowed, floor: parsing its JSON)', statistics.median(times), parse, 'ms',
+            '<= 100 ms')
 
 
 def headless_figures(build):
@@ -120,6 +161,8 @@ def package_figures(build, source):
         for folder, _, files in os.walk(root):
             for name in files:
                 ext = os.path.splitext(name)[1].lower() or '(none)'
+                if ext == '.py':
+                    continue  # the scripts that write scene files do not ship
                 kinds[ext] = kinds.get(ext, 0) + os.path.getsize(os.path.join(folder, name))
     fonts = [f'/usr/share/fonts/truetype/dejavu/{n}' for n in ('DejaVuSans.ttf', 'DejaVuSans-Bold.ttf')]
     parts['fonts'] = sum(os.path.getsize(f) for f in fonts if os.path.exists(f))
@@ -136,6 +179,7 @@ def main():
     ap.add_argument('build', nargs='?', default=os.path.join(source, 'build'))
     ap.add_argument('--runs', type=int, default=5)
     ap.add_argument('--only', default='window,headless,physics,package')
+    ap.add_argument('--switch', default='Game1,Game2,Boxing', help='scenes to load from MainScene and back')
     a = ap.parse_args()
     only = set(a.only.split(','))
     if 'window' in only and not os.environ.get('DISPLAY'):
@@ -143,7 +187,7 @@ def main():
     print('| figure | today | floor | ratio | aim |')
     print('|---|---|---|---|---|')
     if 'window' in only:
-        window_figures(a.build, a.runs)
+        window_figures(a.build, source, a.runs, [x for x in a.switch.split(',') if x])
     if 'headless' in only:
         headless_figures(a.build)
     if 'physics' in only:

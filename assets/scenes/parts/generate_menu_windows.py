@@ -70,15 +70,13 @@ def quiet_button(name, r, colour, caption, calls, **kw):
     return b
 
 
-def slider(name, r, field_path, icon):
-    """A volume slider: an icon, a track, a green fill and a round handle. 150 units high to touch."""
+def slider(name, r, field_path, caption):
+    """A volume slider: a caption, a track, a green fill and a round handle. 150 units high to touch."""
     me = field_path
     return {"name": name, "behaviours": [r], "children": [
-        {"name": "Icon", "behaviours": [
-            rect([0, 0.5], [0, 0.5], [0, -60], [120, 60]),
-            {"type": "Image", "sprite": icon, "preserveAspect": True, "raycastTarget": False}]},
+        body("Caption", rect([0, 0], [0, 1], [0, 0], [230, 0]), caption, 48, NAVY, "MiddleLeft"),
         {"name": "Slider", "behaviours": [
-            rect([0, 0], [1, 1], [150, 0], [0, 0]),
+            rect([0, 0], [1, 1], [240, 0], [0, 0]),
             {"type": "Image", "color": [1, 1, 1, 0]},   # the whole strip catches the finger
             {"type": "Slider", "fillRect": me + "/Slider/Track/Fill:RectTransform",
              "handleRect": me + "/Slider/Handle Area/Handle:RectTransform", "value": 0.5,
@@ -128,8 +126,8 @@ def settings_window():
         "musicSlider": me + "/Panel/Music/Slider:Slider",
         "soundsSlider": me + "/Panel/Sounds/Slider:Slider"},
         panel(960, 1560, "Settings", BLUE, [
-            slider("Music", top(-190, 150), me + "/Panel/Music", "Textures/icon_music"),
-            slider("Sounds", top(-360, 150), me + "/Panel/Sounds", "Textures/icon_mic"),
+            slider("Music", top(-190, 150), me + "/Panel/Music", "Music"),
+            slider("Sounds", top(-360, 150), me + "/Panel/Sounds", "Sounds"),
             *links,
             body("Promo Label", top(-900, 80), "Promo code", 52, NAVY),
             body("Promo Hint", top(-985, 70), "Type the digits of your code", 42, GREY),
@@ -170,7 +168,7 @@ def coin_shop_window():
     return window("Coin Shop Window", {
         "type": "WindowCoinShop", "openSound": True,
         "coinsCount": me + "/Panel/Balance/Coins Text:Text"},
-        panel(900, 1100, "Coins", GOLD, [
+        panel(900, 1180, "Coins", GOLD, [
             body("Balance Label", top(-190, 70), "Your coins", 48),
             coin_pill("Balance", rect([0.5, 1], [0.5, 1], [-260, -420], [260, -270]), "Coins Text"),
             {"name": "Offer", "behaviours": [
@@ -185,7 +183,7 @@ def coin_shop_window():
                  body("Offer Text", rect([0, 0], [1, 1], [280, 30], [-40, -30]),
                       "Watch a short advert and get 200 coins", 48, NAVY, "MiddleLeft"),
              ]},
-            body("Codes Hint", top(-830, 70), "Promo codes: type them in Settings", 42, GREY),
+            body("Codes Hint", top(-830, 70), "Promo codes: type them in Settings", 40, GREY),
             button("Free Coins Button", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 220]), GREEN, "Free coins",
                    [click(path("Ads Window"), "Open")], size=56, icon="Textures/icon_ad"),
         ], [click(me, "_BackToGameplay_")]))

@@ -80,7 +80,9 @@ def glove(name, x, mirror):
 
 
 def boxing_gloves():
-    return {"name": "Boxing Gloves", "children": [glove("Glove Left", -0.21, 1), glove("Glove Right", 0.21, -1)]}
+    # The stars of a landed punch; the boxing mode moves them to the spot each time.
+    stars = {"prefab": "prefabs/effects/PunchImpact", "name": "Hit Stars"}
+    return {"name": "Boxing Gloves", "children": [glove("Glove Left", -0.21, 1), glove("Glove Right", 0.21, -1), stars]}
 
 
 # ---------------------------------------------------------------------------------------------
