@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   libvorbis-dev
   xvfb xauth espeak-ng sox
+  clang-14 libclang-rt-14-dev
 )
 
 installed() {

@@ -2,8 +2,10 @@
 # Installs what is missing, builds roomie and runs every test:
 #   1. build/ (RelWithDebInfo): all CTest labels (units, console scenarios, window tests under
 #      xvfb-run when there is no display)
-#   2. build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer): engine_tests and game_tests
-#   3. ../shared/tools/console_check.py against build/app/roomie, when that checker exists
+#   2. build-fuzz/ (clang, libFuzzer, the sanitizers), when clang++-14 is present: each fuzz target
+#      of tests/fuzz for FUZZ_SECONDS (default 20) seconds; a crash fails it (scripts/fuzz.sh)
+#   3. build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer): engine_tests and game_tests
+#   4. ../shared/tools/console_check.py against build/app/roomie, when that checker exists
 # The last line is "N passed, M failed" over all of them; the status is 1 when anything failed.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -77,16 +79,17 @@ run_gtest() {
   fi
 }
 
-# The console checker's last line: "32 passed, 0 failed".
-run_console_check() {
-  local checker=$1 log
+# A checker whose last line is "32 passed, 0 failed" (the console checker, scripts/fuzz.sh).
+run_summarized() {
+  local name=$1 log
+  shift
   log=$(mktemp)
-  python3 "$checker" build/app/roomie 2>&1 | tee "$log"
+  "$@" 2>&1 | tee "$log"
   local summary
   summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1)
   rm -f "$log"
   if [ -z "$summary" ]; then
-    say "console_check.py gave no summary"
+    say "$name gave no summary"
     count 0 1
     return
   fi
@@ -101,6 +104,11 @@ if ! build build -- ; then
   count 0 1
 fi
 [ -f build/CTestTestfile.cmake ] && run_ctest
+
+if command -v clang++-14 >/dev/null; then
+  say "fuzzing each target for ${FUZZ_SECONDS:-20} s in build-fuzz/"
+  run_summarized fuzz.sh scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+fi
 
 say "building build-asan/ with the sanitizers"
 if ! build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF; then
@@ -117,7 +125,7 @@ checker=../shared/tools/console_check.py
 if [ -f "$checker" ]; then
   if [ -x build/app/roomie ]; then
     say "console check"
-    run_console_check "$checker"
+    run_summarized console_check.py python3 "$checker" build/app/roomie
   else
     say "no build/app/roomie for the console check"
     count 0 1

@@ -21,9 +21,11 @@ struct ControllerError {
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 void onlyKeys(const Json& object, std::initializer_list<const char*> allowed, const std::string& where) {
-    for (const auto& [key, value] : object.items())
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
             throw ControllerError{where + "unknown key " + inQuotes(key)};
+    }
 }
 
 std::string text(const Json& object, const char* key, const std::string& where) {

@@ -1,13 +1,11 @@
 #include "engine/audio/internal/VorbisDecoder.h"
 
-#include <climits>
+#include <algorithm>
 #include <cstring>
 
-#include "engine/audio/AudioClip.h"
+#include <vorbis/vorbisfile.h>
 
-// libstb carries the decoder's body; this is the declarations only.
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#include "engine/audio/AudioClip.h"
 
 namespace roomie {
 namespace {
@@ -15,17 +13,85 @@ namespace {
 constexpr std::size_t kOggMagicBytes = 4;
 constexpr int kDecodeChunkFrames = 4096;  // frames asked of the decoder per call
 
+// The file in memory, read through libvorbisfile's callbacks.
+struct MemoryFile {
+    std::span<const std::uint8_t> bytes;
+    std::size_t pos = 0;
+};
+
+std::size_t readMemory(void* to, std::size_t size, std::size_t count, void* source) {
+    auto& f = *static_cast<MemoryFile*>(source);
+    if (size == 0) return 0;
+    const std::size_t items = std::min(count, (f.bytes.size() - f.pos) / size);
+    std::memcpy(to, f.bytes.data() + f.pos, items * size);
+    f.pos += items * size;
+    return items;
+}
+
+int seekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto& f = *static_cast<MemoryFile*>(source);
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(f.pos)
+                                                                          : static_cast<ogg_int64_t>(f.bytes.size());
+    const ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(f.bytes.size())) return -1;
+    f.pos = static_cast<std::size_t>(to);
+    return 0;
+}
+
+long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryFile*>(source)->pos); }
+
 std::string vorbisError(int code) {
     switch (code) {
-        case VORBIS_outofmem: return "out of memory";
-        case VORBIS_unexpected_eof: return "the stream ends early";
-        case VORBIS_invalid_setup: return "the setup header is invalid";
-        case VORBIS_invalid_stream: return "not a valid Vorbis stream";
-        case VORBIS_missing_capture_pattern: return "an Ogg page is damaged";
-        case VORBIS_invalid_first_page: return "the first Ogg page is invalid";
-        case VORBIS_cant_find_last_page: return "the last Ogg page is missing";
-        case VORBIS_ogg_skeleton_not_supported: return "Ogg Skeleton streams are not supported";
-        default: return "Vorbis error " + std::to_string(code);
+        case OV_EREAD: return "Ogg Vorbis: the stream ends early";
+        case OV_ENOTVORBIS: return "Ogg Vorbis: not a Vorbis stream";
+        case OV_EVERSION: return "Ogg Vorbis: unknown Vorbis version";
+        case OV_EBADHEADER: return "Ogg Vorbis: the headers are invalid";
+        case OV_EFAULT: return "Ogg Vorbis: the decoder failed";
+        case OV_EBADLINK: return "Ogg Vorbis: a damaged link in the stream";
+        default: return "Ogg Vorbis: error " + std::to_string(code);
+    }
+}
+
+bool checkFormat(const vorbis_info* info, std::string& error) {
+    if (!info) {
+        error = "Ogg Vorbis: no stream information";
+        return false;
+    }
+    if (info->channels < 1 || info->channels > AudioClip::kMaxChannels) {
+        error = std::to_string(info->channels) + " channels (only mono or stereo)";
+        return false;
+    }
+    if (info->rate < AudioClip::kMinFrequency || info->rate > AudioClip::kMaxFrequency) {
+        error = "sample rate " + std::to_string(info->rate) + " is out of range";
+        return false;
+    }
+    return true;
+}
+
+// Decodes to the end. A chained file must keep its first link's format throughout.
+bool readAll(OggVorbis_File& vf, int channels, long rate, std::vector<float>& samples, std::string& error) {
+    const std::size_t maxFrames = static_cast<std::size_t>(AudioClip::kMaxSeconds) * static_cast<std::size_t>(rate);
+    for (;;) {
+        float** pcm = nullptr;
+        int link = 0;
+        const long frames = ov_read_float(&vf, &pcm, kDecodeChunkFrames, &link);
+        if (frames == 0) return true;
+        if (frames == OV_HOLE) continue;   // a gap in the data; the decoder resynchronises
+        if (frames < 0) {
+            error = vorbisError(static_cast<int>(frames));
+            return false;
+        }
+        const vorbis_info* info = ov_info(&vf, link);
+        if (!info || info->channels != channels || info->rate != rate) {
+            error = "Ogg Vorbis: the format changes inside the file";
+            return false;
+        }
+        if (samples.size() / channels + static_cast<std::size_t>(frames) > maxFrames) {
+            error = "longer than " + std::to_string(AudioClip::kMaxSeconds) + " seconds";
+            return false;
+        }
+        for (long i = 0; i < frames; ++i)
+            for (int c = 0; c < channels; ++c) samples.push_back(std::clamp(pcm[c][i], -1.0f, 1.0f));
     }
 }
 
@@ -35,47 +101,30 @@ bool VorbisDecoder::Sniff(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= kOggMagicBytes && std::memcmp(bytes.data(), "OggS", kOggMagicBytes) == 0;
 }
 
+// libvorbisfile rather than stb_vorbis: Debian's stb_vorbis crashes on crafted setup headers (it
+// asks for an allocation of a negative size and then writes through the null it gets back).
 bool VorbisDecoder::Decode(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::string& error) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        error = "the file is too large";
+    MemoryFile file{bytes};
+    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+    OggVorbis_File vf;
+    const int opened = ov_open_callbacks(&file, &vf, nullptr, 0, callbacks);
+    if (opened != 0) {
+        error = vorbisError(opened);
         return false;
     }
-    int code = 0;
-    stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr);
-    if (!v) {
-        error = vorbisError(code);
-        return false;
-    }
-    const stb_vorbis_info info = stb_vorbis_get_info(v);
-    bool ok = true;
-    if (info.channels < 1 || info.channels > AudioClip::kMaxChannels) {
-        error = std::to_string(info.channels) + " channels (only mono or stereo)";
-        ok = false;
-    } else if (info.sample_rate < static_cast<unsigned>(AudioClip::kMinFrequency) ||
-               info.sample_rate > static_cast<unsigned>(AudioClip::kMaxFrequency)) {
-        error = "sample rate " + std::to_string(info.sample_rate) + " is out of range";
-        ok = false;
-    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    bool ok = checkFormat(info, error);
     if (ok) {
-        // The stated length is a hint only; a damaged file may say anything, so decode until the end.
         out.samples.clear();
-        std::vector<float> chunk(static_cast<std::size_t>(kDecodeChunkFrames) * info.channels);
-        for (;;) {
-            const int frames = stb_vorbis_get_samples_float_interleaved(v, info.channels, chunk.data(),
-                                                                        static_cast<int>(chunk.size()));
-            if (frames <= 0) break;
-            if (out.samples.size() / info.channels + frames >
-                static_cast<std::size_t>(AudioClip::kMaxSeconds) * info.sample_rate) {
-                error = "longer than " + std::to_string(AudioClip::kMaxSeconds) + " seconds";
-                ok = false;
-                break;
-            }
-            out.samples.insert(out.samples.end(), chunk.begin(), chunk.begin() + frames * info.channels);
-        }
-        out.channels = info.channels;
-        out.frequency = static_cast<int>(info.sample_rate);
+        // The stated length is a hint only (a damaged file may say anything); reading goes to the end.
+        const ogg_int64_t stated = ov_pcm_total(&vf, -1);
+        if (stated > 0 && stated <= static_cast<ogg_int64_t>(AudioClip::kMaxSeconds) * info->rate)
+            out.samples.reserve(static_cast<std::size_t>(stated) * info->channels);
+        ok = readAll(vf, info->channels, info->rate, out.samples, error);
+        out.channels = info->channels;
+        out.frequency = static_cast<int>(info->rate);
     }
-    stb_vorbis_close(v);
+    ov_clear(&vf);
     return ok;
 }
 

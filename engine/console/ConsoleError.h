@@ -16,10 +16,16 @@ public:
     static constexpr const char* kMethod = "method";      // no such method
     static constexpr const char* kState = "state";        // not possible now (nothing rendered...)
 
-    ConsoleError(const char* kind, const std::string& sentence) : std::runtime_error(sentence), kind_(kind) {}
+    ConsoleError(const char* kind, const std::string& sentence) : std::runtime_error(visible(sentence)), kind_(kind) {}
     const char* kind() const { return kind_; }
 
 private:
+    // what() is a C string: a NUL quoted from a command would end the sentence there.
+    static std::string visible(std::string s) {
+        for (auto at = s.find('\0'); at != std::string::npos; at = s.find('\0', at + 2)) s.replace(at, 1, "\\0");
+        return s;
+    }
+
     const char* kind_;
 };
 

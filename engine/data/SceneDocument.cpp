@@ -65,6 +65,10 @@ SceneDocument SceneDocument::Parse(const std::string& text, std::string displayN
         // `byte` counts from 1 and points at the character that broke the syntax.
         const std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
         throw SceneLoadError(at(doc.name_, positionOf(text, offset)) + ": invalid JSON: " + parseReason(e.what()));
+    } catch (const nlohmann::json::exception&) {
+        // The parser's only other failure: a number past a double's range (1e400), which it
+        // reports without a position and with the whole number quoted.
+        throw SceneLoadError(doc.name_ + ": invalid JSON: a number too large for a double");
     }
     return doc;
 }

@@ -317,7 +317,10 @@ PrefsStore::OpenResult PrefsStore::openFile(std::string& reason) {
 PrefsStore::OpenResult PrefsStore::classify(int rc, std::string& reason) const {
     reason = db_ ? lastError() : std::string(sqlite3_errstr(rc));
     const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Invalid : OpenResult::Failed;
+    // SQLITE_ERROR from our fixed queries means the file itself is unusable (a header naming an
+    // unknown text encoding or schema format: "unsupported file format"), not that it is out of reach.
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ? OpenResult::Invalid
+                                                                                             : OpenResult::Failed;
 }
 
 PrefsStore::OpenResult PrefsStore::checkIntegrity(std::string& reason) {
@@ -380,12 +383,14 @@ PrefsStore::OpenResult PrefsStore::loadValues(std::string& reason) {
     }
     OpenResult result = OpenResult::Ok;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        // Before reading it as text: that converts a BLOB key, which would then pass as TEXT.
+        const bool textKey = sqlite3_column_type(stmt, 0) == SQLITE_TEXT;
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
         const std::int64_t kind = sqlite3_column_int64(stmt, 1);
         const int type = sqlite3_column_type(stmt, 2);
         const std::int64_t integer = sqlite3_column_int64(stmt, 2);
-        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) {
+        if (!textKey) {
             result = OpenResult::Invalid;
         } else if (kind == kKindInt && type == SQLITE_INTEGER &&
                    integer >= std::numeric_limits<std::int32_t>::min() &&

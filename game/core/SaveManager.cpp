@@ -1,5 +1,8 @@
 #include "game/core/SaveManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/prefs/Prefs.h"
 
 namespace roomie {
@@ -24,7 +27,17 @@ std::string productKey(std::string_view prefix, const std::string& productId) {
 
 }  // namespace
 
-int SaveManager::coinsCount() { return GetInt(kCoinsCountKey); }
+// No coin flow goes below zero, so a negative balance is damage and reads as none; a balance
+// stored as a float (by hand or an older build) keeps its whole coins instead of reading as 0.
+int SaveManager::coinsCount() {
+    constexpr float kNotAFloat = -1.0f;
+    const float stored = Prefs::GetFloat(kCoinsCountKey, kNotAFloat);
+    if (stored != kNotAFloat && std::isfinite(stored)) {
+        constexpr float kMax = 1 << 30;   // coins; exact as a float, and far beyond any balance earned
+        return static_cast<int>(std::clamp(std::floor(stored), 0.0f, kMax));
+    }
+    return std::max(GetInt(kCoinsCountKey), 0);
+}
 void SaveManager::coinsCount(int value) { SetInt(kCoinsCountKey, value); }
 
 bool SaveManager::soundsOn() { return GetBool(kSoundsOnKey, true); }

@@ -113,6 +113,7 @@ std::vector<BrokenCase> brokenCases() {
         {"garbage", Bytes(64, 0xAB), "neither a WAV nor an Ogg"},
         {"truncated ogg", Bytes(ogg.begin(), ogg.begin() + 60), "Ogg"},
         {"damaged ogg", damagedOgg, ""},
+        {"crafted ogg setup header", testing::CraftedSetupOgg(), "Ogg Vorbis"},
     };
 }
 

@@ -254,6 +254,13 @@ TEST_F(ConsoleTest, AbsentPartsAnswerStateWithASentence) {
     }
 }
 
+TEST_F(ConsoleTest, ANulInACommandStaysVisibleInTheWholeError) {
+    const Json a = Send(R"({"cmd": "get", "target": "Ro\u0000om/Nothing", "field": "name"})");
+    EXPECT_EQ(a["kind"], "target");
+    const std::string error = a["error"];
+    EXPECT_NE(error.find("Ro\\0om"), std::string::npos) << error;   // not cut at the NUL
+}
+
 TEST_F(ConsoleTest, QuitFinishesTheConsole) {
     EXPECT_FALSE(console->finished());
     EXPECT_EQ(Send(R"({"cmd": "quit"})")["ok"], true);

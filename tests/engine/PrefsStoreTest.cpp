@@ -1,6 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kHeaderSize = 100;          // bytes of the SQLite file header
 constexpr std::size_t kUserVersionOffset = 60;    // bytes into the header
 constexpr std::size_t kApplicationIdOffset = 68;  // bytes into the header
+constexpr std::size_t kTextEncodingOffset = 56;   // bytes into the header
 constexpr std::size_t kPageSize = 4096;           // bytes, SQLite's default
 
 std::string readFile(const fs::path& path) {
@@ -216,6 +218,12 @@ const CorruptCase kCorruptCases[] = {
          patchHeader(db, kUserVersionOffset, 99);
      },
      true},
+    {"UnknownTextEncoding",
+     [](const fs::path& dir, const fs::path& db) {
+         writeValidStore(dir, 3);
+         patchHeader(db, kTextEncodingOffset, 0x1F1F1F1F);   // SQLite: "unsupported file format"
+     },
+     true},
     {"TableMissing",
      [](const fs::path& dir, const fs::path& db) {
          writeValidStore(dir, 3);
@@ -236,6 +244,17 @@ const CorruptCase kCorruptCases[] = {
      [](const fs::path& dir, const fs::path& db) {
          writeValidStore(dir, 3);
          fs::resize_file(db, kHeaderSize / 2);
+     },
+     true},
+    {"BlobKey",
+     [](const fs::path& dir, const fs::path& db) {
+         writeValidStore(dir, 3);
+         sqlite3* raw = nullptr;
+         ASSERT_EQ(sqlite3_open(db.string().c_str(), &raw), SQLITE_OK);
+         // The bytes of "coinsCount" as a BLOB: a key the game never writes.
+         const char* sql = "INSERT INTO prefs VALUES (X'636F696E73436F756E74', 0, 250)";
+         EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+         sqlite3_close(raw);
      },
      true},
     {"DirectoryInItsPlace", [](const fs::path&, const fs::path& db) { fs::create_directories(db / "inside"); }, true},

@@ -274,6 +274,8 @@ std::vector<BrokenCase> BrokenCases() {
          "A: Wire.lamps.1: a reference is required"},
         {"syntax", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", "scenes/Case.json: line 3, column 18: invalid JSON"},
         {"empty file", "", "scenes/Case.json: line 1, column 1: invalid JSON"},
+        {"number past a double", one + R"({"type": "Lamp", "range": -3e1500})" + end,
+         "scenes/Case.json: invalid JSON: a number too large for a double"},
         {"top level", "[]", "scenes/Case.json: the top level must be an object"},
         {"objects not a list", R"({"objects": {}})", "scenes/Case.json: objects: expected a list of objects, got {}"},
         {"templates not a list", R"({"templates": 3})", "templates: expected a list of objects, got 3"},

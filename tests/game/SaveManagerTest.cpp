@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/prefs/Prefs.h"
 
 namespace roomie {
@@ -66,8 +68,22 @@ TEST_F(SaveManagerTest, NumbersAreStoredUnderTheirKeys) {
     EXPECT_EQ(store_.getInt("coinsCount"), 100);
     EXPECT_EQ(store_.getFloat("soundsVolume", -1.0f), 0.25f);
     EXPECT_EQ(store_.getFloat("musicVolume", -1.0f), 1.0f);
-    SaveManager::coinsCount(-5);   // callers check the balance; the store has no floor
-    EXPECT_EQ(SaveManager::coinsCount(), -5);
+}
+
+// A damaged or hand-edited balance: never negative, and a float one keeps its whole coins.
+TEST_F(SaveManagerTest, StoredCoinsReadAsAWholeBalanceFromZero) {
+    const struct {
+        PrefValue stored;
+        int reads;
+    } cases[] = {
+        {std::int32_t{-5}, 0},  {std::int32_t{250}, 250}, {250.0f, 250},  {250.7f, 250},
+        {-3.0f, 0},             {1e30f, 1 << 30},   // the cap of a float balance
+        {std::numeric_limits<float>::quiet_NaN(), 0}, {std::string("250"), 0},
+    };
+    for (const auto& c : cases) {
+        store_.setValue("coinsCount", c.stored);
+        EXPECT_EQ(SaveManager::coinsCount(), c.reads) << c.stored.index();
+    }
 }
 
 TEST_F(SaveManagerTest, ZeroVolumeReadsZeroNotTheDefault) {

@@ -1,5 +1,6 @@
 #pragma once
-// Ogg Vorbis through stb_vorbis, decoded whole to float. Only this file pair sees stb.
+// Ogg Vorbis through libvorbisfile, decoded whole to float samples in [-1, 1]. Only this file pair
+// sees the library.
 #include <cstdint>
 #include <span>
 #include <string>
