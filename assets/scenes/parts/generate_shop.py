@@ -17,17 +17,11 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ASSETS, "prefabs", "shop"))
 import clothes  # noqa: E402
 
-NAVY = "#1E2A44"
-GOLD = "#FFC83D"
-GREEN = "#3DBE6B"
-RED = "#E5484D"
-BLUE = "#4BA3F5"
-CREAM = "#FFF6E8"
-LILAC = "#9B7BE0"
-GREY = "#8E9AB0"
+sys.path.insert(0, HERE)
+# The windows' shared look: palette, sprites and rectangles.
+from generate_windows import BLUE, BUTTON, CREAM, GOLD, GREEN, LILAC, NAVY, PANEL, RED, fill, rect  # noqa: E402
 
-PANEL = {"texture": "Textures/ui_panel", "border": [64, 64, 64, 64]}
-BUTTON = {"texture": "Textures/ui_button", "border": [60, 68, 60, 56]}
+GREY = "#8E9AB0"
 CANVAS = "Shop Canvas"
 DECOR_ROOT = "Shop Decor"
 MAT = "materials/shop/"
@@ -209,14 +203,6 @@ def clothes_products():
 
 
 # ---- windows ------------------------------------------------------------------------------------
-
-def rect(amin, amax, omin, omax):
-    return {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "offsetMin": omin, "offsetMax": omax}
-
-
-def fill():
-    return rect([0, 0], [1, 1], [0, 0], [0, 0])
-
 
 def text(value, size, align="MiddleCenter", color="#FFFFFF", outline=True, bold=True):
     t = {"type": "Text", "text": value, "fontSize": size, "bold": bold, "alignment": align, "color": color,
