@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/internal/VorbisDecoder.h"
 
 using namespace roomie;
 

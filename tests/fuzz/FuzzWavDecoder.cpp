@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "engine/audio/WavDecoder.h"
+#include "engine/audio/internal/WavDecoder.h"
 
 using namespace roomie;
 

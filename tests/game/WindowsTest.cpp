@@ -1,6 +1,7 @@
 // The window base, the message box, the question dialog and the gameplay menu.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,13 +181,15 @@ TEST_F(DialogTest, AQuestionWithoutCaptionsOrNoActionLogsCloseAndCloses) {
 }
 
 TEST_F(DialogTest, AQuestionThatStopsTimeStartsItAgainOnEveryAnswer) {
-    for (auto answer : {&WindowDialog::_YES_, &WindowDialog::_NO_, &WindowDialog::_OK_}) {
+    const std::vector<std::function<void(WindowDialog&)>> answers = {
+        [](WindowDialog& d) { d._YES_(); }, [](WindowDialog& d) { d._NO_(); }, [](WindowDialog& d) { d._OK_(); }};
+    for (const auto& answer : answers) {
         dialog->OpenQuestion("Rate us?", {}, {}, "Yes!", "No", true);
         EXPECT_EQ(Time::timeScale(), 0.0f);
         const double before = world->time().time;
         Step(0.5f);
         EXPECT_EQ(world->time().time, before) << "game time stands while asked";
-        (dialog->*answer)();
+        answer(*dialog);
         EXPECT_EQ(Time::timeScale(), 1.0f);
     }
 }
