@@ -10,6 +10,11 @@ them. The nearest/farthest markers keep the stand to reach on screen for portrai
 reference canvas."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "parts"))
+# The interface rectangles every generated window uses.
+from generate_windows import centred, fill, rect  # noqa: E402
 
 NAVY = "#1E2A44"
 GOLD = "#FFC83D"
@@ -57,18 +62,6 @@ def box(size, trigger=False, offset=(0, 0), enabled=True):
 
 
 # ---- interface -------------------------------------------------------------------------------
-
-def rect(amin, amax, omin, omax):
-    return {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "offsetMin": omin, "offsetMax": omax}
-
-
-def fill():
-    return rect([0, 0], [1, 1], [0, 0], [0, 0])
-
-
-def centred(w, h, x=0, y=0):
-    return rect([0.5, 0.5], [0.5, 0.5], [x - w / 2, y - h / 2], [x + w / 2, y + h / 2])
-
 
 def text(value, size, align="MiddleCenter", color="#FFFFFF", outline=True, bold=True):
     t = {"type": "Text", "text": value, "fontSize": size, "bold": bold, "alignment": align, "color": color,

@@ -22,20 +22,17 @@
 #include "game/ui/WindowGames.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/WindowSettings.h"
+#include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {
 namespace {
 
 constexpr float kFrame = 0.1f;   // seconds; a coarse frame keeps the long timers quick
 
-class MenuWindowsTest : public ::testing::Test {
+class MenuWindowsTest : public testing::ServiceWorldTest {
 protected:
     void SetUp() override {
-        RegisterAllTypes();
-        Prefs::Install(&store);
-        world = std::make_unique<World>();
-        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
-        SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
+        ServiceWorldTest::SetUp();
         settings = MakeWindow<WindowSettings>("Settings Window");
         settings->musicSlider = SceneObject::Create("Music", &settings->object())->AddComponent<Slider>();
         settings->soundsSlider = SceneObject::Create("Sounds", &settings->object())->AddComponent<Slider>();
@@ -44,18 +41,6 @@ protected:
         dialog->dialogText = SceneObject::Create("Message", &dialog->object())->AddComponent<Text>();
         for (auto* slot : {&dialog->yesBtn, &dialog->noBtn, &dialog->okBtn}) *slot = SceneObject::Create("Button", &dialog->object());
         linksBefore = Application::openedURLs().size();
-    }
-    void TearDown() override {
-        world.reset();
-        Prefs::Install(nullptr);
-    }
-    template <class T>
-    T* MakeWindow(const std::string& name) {
-        SceneObject* o = SceneObject::Create(name);
-        SceneObject::Create("Panel", o);
-        T* w = o->AddComponent<T>();
-        o->SetActive(false);
-        return w;
     }
     // A keypad whose codes each count their hits.
     CodesController* MakeCodes(const std::vector<std::string>& codes) {
@@ -78,8 +63,6 @@ protected:
         return {all.begin() + static_cast<long>(linksBefore), all.end()};
     }
 
-    PrefsStore store;
-    std::unique_ptr<World> world;
     WindowSettings* settings = nullptr;
     WindowDialog* dialog = nullptr;
     std::vector<int> hits;

@@ -21,6 +21,7 @@
 #include "game/modes/WindowMoves.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
+#include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {
 namespace {
@@ -73,15 +74,9 @@ protected:
     }
     template <class T>
     T* MakeWindow(const std::string& name) {
-        SceneObject* o = SceneObject::Create(name);
-        SceneObject::Create("Panel", o);
-        T* w = o->AddComponent<T>();
-        o->SetActive(false);
-        return w;
+        return testing::MakeClosedWindow<T>(name);
     }
-    Text* Label(SceneObject* parent, const std::string& name) {
-        return SceneObject::Create(name, parent)->AddComponent<Text>();
-    }
+    Text* Label(SceneObject* parent, const std::string& name) { return testing::MakeLabel(parent, name); }
     void OpenMoves() {
         moves->Open();
         world->Frame(kFrame);

@@ -36,6 +36,7 @@
 #include "game/shop/WindowShopDecor.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
+#include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {
 namespace {
@@ -48,20 +49,8 @@ struct Flags {
     bool variable = false;
 };
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public testing::ServiceWorldTest {
 protected:
-    void SetUp() override {
-        RegisterAllTypes();
-        Prefs::Install(&store);
-        world = std::make_unique<World>();
-        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
-        sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
-        Log::Drain();
-    }
-    void TearDown() override {
-        world.reset();
-        Prefs::Install(nullptr);
-    }
     // A record with its own item in the scene, named after its id.
     template <class P = ClothProduct>
     P Make(const std::string& id, C category, Flags f = {}, int price = 10) {
@@ -101,9 +90,6 @@ protected:
     }
     void Frame() { world->Frame(0.01f); }
 
-    PrefsStore store;
-    std::unique_ptr<World> world;
-    SoundManager* sound = nullptr;
 };
 
 TEST_F(ShopTest, AFreshStoreOwnsAndShowsExactlyTheStandardProducts) {
@@ -225,22 +211,14 @@ class ShopWindowTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        menu = Window<WindowGameplay>("Menu");
-        info = Window<WindowInfo>("Info");
+        menu = MakeWindow<WindowGameplay>("Menu");
+        info = MakeWindow<WindowInfo>("Info");
         info->infoText = SceneObject::Create("Message", &info->object())->AddComponent<Text>();
         info->okText = SceneObject::Create("Caption", &info->object())->AddComponent<Text>();
     }
-    template <class T>
-    T* Window(const std::string& name) {
-        SceneObject* o = SceneObject::Create(name);
-        SceneObject::Create("Panel", o);
-        T* w = o->AddComponent<T>();
-        o->SetActive(false);
-        return w;
-    }
     // A clothes shop with a panel and one tab per category.
     WindowShopClothes* ClothesShop(std::vector<C> tabs) {
-        auto* shop = Window<WindowShopClothes>("Clothes Shop");
+        auto* shop = MakeWindow<WindowShopClothes>("Clothes Shop");
         auto* panel = SceneObject::Create("Product Panel", &shop->object())->AddComponent<ShopPanel>();
         panel->productNameText = SceneObject::Create("Name", &panel->object())->AddComponent<Text>();
         panel->productPriceText = SceneObject::Create("Price", &panel->object())->AddComponent<Text>();
@@ -404,7 +382,7 @@ TEST_F(ShopWindowTest, TheDecorShopPutsTheRoomButtonsAwayAndBringsThemBackAsThey
     auto* decor = SceneObject::Create("Decor")->AddComponent<DecorController>();
     decor->products = {Make<Product>("wall.peach", C::Wall, {.standard = true, .variable = true}),
                        Make<Product>("wall.dots", C::Wall, {.variable = true})};
-    auto* shop = Window<WindowShopDecor>("Decor Shop");
+    auto* shop = MakeWindow<WindowShopDecor>("Decor Shop");
     auto* tab = SceneObject::Create("Wall", &shop->object())->AddComponent<CategoryButton>();
     tab->category = C::Wall;
     shop->categoryButtons.push_back(tab);

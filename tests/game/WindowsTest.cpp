@@ -21,38 +21,15 @@
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/Windows.h"
+#include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {
 namespace {
 
 constexpr float kFrame = 0.01f;  // seconds
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public testing::ServiceWorldTest {
 protected:
-    void SetUp() override {
-        RegisterAllTypes();
-        Prefs::Install(&store);
-        world = std::make_unique<World>();
-        AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
-        sound = SceneObject::Create("SoundManager")->AddComponent<SoundManager>();
-        Log::Drain();
-    }
-    void TearDown() override {
-        world.reset();
-        Prefs::Install(nullptr);
-    }
-    // A closed window with a child "Panel" at scale 1 and the given labels and buttons.
-    template <class T>
-    T* MakeWindow(const std::string& name) {
-        SceneObject* o = SceneObject::Create(name);
-        SceneObject::Create("Panel", o);
-        T* w = o->AddComponent<T>();
-        o->SetActive(false);
-        return w;
-    }
-    Text* Label(SceneObject* parent, const std::string& name) {
-        return SceneObject::Create(name, parent)->AddComponent<Text>();
-    }
     Transform& PanelOf(GUIWindow* w) { return w->object().child(0)->transform(); }
     // Pitches of the window sounds started so far.
     std::vector<float> ChwakPitches() const {
@@ -65,9 +42,6 @@ protected:
     void Step(float seconds) {
         for (float t = 0; t < seconds - 1e-6f; t += kFrame) world->Frame(kFrame);
     }
-    PrefsStore store;
-    std::unique_ptr<World> world;
-    SoundManager* sound = nullptr;
 };
 
 TEST_F(WindowsTest, FirstOpeningFindsThePanelCapturesItsSizeAndPopsWithAnOvershoot) {
