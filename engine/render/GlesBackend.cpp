@@ -12,6 +12,7 @@
 #include "engine/render/internal/GlesShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
@@ -31,6 +32,7 @@ bool ownedByLiveContext(const GpuResource& r) { return GlesBackend::ContextAlive
 struct GlTexture : GpuResource {
     GLuint id = 0;
     int width = 0, height = 0;
+    int levels = 0;     // uploaded: 1, or the whole mip chain
     int sampling = -1;  // the texture's wrap, filter and mipmaps as last applied
     ~GlTexture() override {
         if (id && ownedByLiveContext(*this)) glDeleteTextures(1, &id);
@@ -51,15 +53,34 @@ int samplingKey(const Texture& t) {
     return static_cast<int>(t.wrapMode) | static_cast<int>(t.filterMode) << 2 | (t.mipmaps ? 1 : 0) << 4;
 }
 
-void applySampling(const Texture& t) {
+void applySampling(const Texture& t, int levels) {
+    const bool mipmapped = t.mipmaps && levels > 1;
     const GLint wrap = t.wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const bool nearest = t.filterMode == TextureFilter::Nearest;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    t.mipmaps ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (nearest ? GL_NEAREST : GL_LINEAR));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps ? 1000 : 0);
+                    mipmapped ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (nearest ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? levels - 1 : 0);
+}
+
+// The whole picture, and its mip chain when it has mipmaps, into the bound texture.
+void uploadLevels(const Texture& t, GlTexture& gpu) {
+    const auto& px = t.pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    gpu.width = t.width();
+    gpu.height = t.height();
+    gpu.levels = 1;
+    if (!t.mipmaps) return;
+    int w = t.width(), h = t.height();
+    std::vector<std::uint8_t> above, level;
+    const std::uint8_t* from = px.data();
+    while (MipChain::Halve(w, h, from, level)) {
+        glTexImage2D(GL_TEXTURE_2D, gpu.levels++, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        from = above.data();
+    }
 }
 
 }  // namespace
@@ -180,29 +201,30 @@ void GlesBackend::bindTexture(const Texture* texture) {
     }
     glBindTexture(GL_TEXTURE_2D, gpu->id);
     if (gpu->revision == t.revision()) {
-        // Settings changed at run time (the console, a behaviour) apply without a new upload.
+        // Settings changed at run time (the console, a behaviour) apply without a new upload,
+        // unless mipmaps are asked of a picture uploaded without its chain.
         if (gpu->sampling != samplingKey(t)) {
-            applySampling(t);
-            if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+            if (t.mipmaps && gpu->levels == 1 && (t.width() > 1 || t.height() > 1)) uploadLevels(t, *gpu);
+            applySampling(t, gpu->levels);
             gpu->sampling = samplingKey(t);
+            t.ReleasePixels();
         }
         return;
     }
-    const auto* px = t.pixels().data();
-    if (gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        gpu->width = t.width();
-        gpu->height = t.height();
+    const bool whole = gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0 || gpu->levels > 1;
+    if (whole) {
+        uploadLevels(t, *gpu);
     } else if (t.dirtyRowMax() >= t.dirtyRowMin()) {
         const int y0 = t.dirtyRowMin(), rows = t.dirtyRowMax() - y0 + 1;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        px + static_cast<std::size_t>(y0) * t.width() * 4);
+                        t.pixels().data() + static_cast<std::size_t>(y0) * t.width() * 4);
     }
-    applySampling(t);
+    applySampling(t, gpu->levels);
     gpu->sampling = samplingKey(t);
-    if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     t.ClearDirty();
     gpu->revision = t.revision();
+    // The driver holds the picture now; one read from a file is read again should it be needed.
+    t.ReleasePixels();
 }
 
 void GlesBackend::bindMesh(const Mesh& mesh) {

@@ -5,6 +5,7 @@
 
 #include <stb/stb_image.h>
 
+#include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PngFile.h"
@@ -18,6 +19,27 @@ std::uint64_t nextUid() {
 }
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The file's pixels, rows bottom-up, when it still holds a picture of the size given.
+bool decode(const std::filesystem::path& file, int width, int height, std::vector<std::uint8_t>& rgba, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+        return false;
+    }
+    const bool sameSize = w == width && h == height;
+    if (sameSize) {
+        // Files store the top row first; the engine keeps rows bottom-up.
+        rgba.resize(static_cast<std::size_t>(w) * h * 4);
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        for (int y = 0; y < h; ++y) std::memcpy(&rgba[(h - 1 - y) * row], data + y * row, row);
+    } else {
+        error = "the picture changed size on disk";
+    }
+    stbi_image_free(data);
+    return sameSize;
+}
 
 }  // namespace
 
@@ -44,22 +66,47 @@ Texture::Texture(int width, int height, Color fill) : uid_(nextUid()) {
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
+    if (!stbi_info(file.string().c_str(), &w, &h, &channels)) {
         error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
         return nullptr;
     }
-    // Files store the top row first; the engine keeps rows bottom-up.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&rgba[(h - 1 - y) * row], data + y * row, row);
-    stbi_image_free(data);
+    if (w <= 0 || h <= 0) {
+        error = "the picture is empty";
+        return nullptr;
+    }
     auto t = std::make_shared<Texture>();
-    t->SetPixels(w, h, std::move(rgba));
+    t->width_ = w;
+    t->height_ = h;
+    t->file_ = file;
+    t->markRows(0, h - 1);
     return t;
 }
 
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (pixelsInMemory()) return pixels_;
+    std::string error;
+    if (!decode(file_, width_, height_, pixels_, error)) {
+        // Shown transparent rather than as garbage; the header was fine, the data is not.
+        Log::Error("texture '" + file_.string() + "' cannot be decoded: " + error);
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        const_cast<Texture*>(this)->file_.clear();
+    }
+    return pixels_;
+}
+
+bool Texture::ReleasePixels() const {
+    if (file_.empty() || pixels_.empty()) return false;
+    std::vector<std::uint8_t>().swap(pixels_);
+    return true;
+}
+
+void Texture::detachFromFile() {
+    pixels();
+    file_.clear();
+}
+
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    file_.clear();
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -70,6 +117,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    detachFromFile();
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
@@ -83,11 +131,12 @@ Color Texture::GetPixel(int x, int y) const {
     if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::uint8_t* p = &pixels()[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::Blit(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    detachFromFile();
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height_) continue;
@@ -108,8 +157,9 @@ bool Texture::SavePng(const std::string& path, std::string& error) const {
         return false;
     }
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> topDown(pixels_.size());
-    for (int y = 0; y < height_; ++y) std::memcpy(&topDown[(height_ - 1 - y) * stride], &pixels_[y * stride], stride);
+    const auto& px = pixels();
+    std::vector<std::uint8_t> topDown(px.size());
+    for (int y = 0; y < height_; ++y) std::memcpy(&topDown[(height_ - 1 - y) * stride], &px[y * stride], stride);
     return PngFile::Write(path, width_, height_, topDown.data(), error);
 }
 

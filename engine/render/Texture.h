@@ -1,6 +1,9 @@
 #pragma once
-// An RGBA8 picture in memory (rows bottom-up: v = 0 is the bottom row, as OpenGL samples it), read
-// from PNG or painted in code. The renderer uploads it when its revision changes.
+// An RGBA8 picture (rows bottom-up: v = 0 is the bottom row, as OpenGL samples it), read from PNG or
+// painted in code. The renderer uploads it when its revision changes. A picture read from a file is
+// decoded when its pixels are first needed and dropped again once the renderer or the atlas holds
+// them, so only pictures being uploaded take CPU memory; the file brings them back on demand (a
+// lost context, a read).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,12 +38,18 @@ class Texture : public Asset {
     Texture();
     Texture(int width, int height, Color fill = {1, 1, 1, 1});
 
-    // Reads a PNG (or JPEG) file; null and a reason when it cannot.
+    // Reads a PNG (or JPEG) file's size and checks its header; null and a reason when it is no
+    // picture. The pixels are decoded on first use.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Decoded from the file first when they are not in memory.
+    const std::vector<std::uint8_t>& pixels() const;
+    // Drops the pixels of a picture that its file can give back (read from it, unchanged since).
+    // False, keeping them, for a picture painted or changed in memory.
+    bool ReleasePixels() const;
+    bool pixelsInMemory() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // x from the left, y from the bottom.
     void SetPixel(int x, int y, Color c);
@@ -64,9 +73,12 @@ class Texture : public Asset {
 
 private:
     void markRows(int y0, int y1);
+    // The pixels in memory and no longer the file's: a change in memory cannot be read back.
+    void detachFromFile();
 
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    std::filesystem::path file_;  // where released pixels come back from; empty when there is none
     unsigned revision_ = 1;
     mutable int dirtyMin_ = 0, dirtyMax_ = -1;
     std::uint64_t uid_;

@@ -92,6 +92,7 @@ std::optional<AtlasRegion> TextureAtlas::Place(const Texture& texture) {
     }
     copyPadded(e.page, e.x, e.y, texture);
     e.revision = texture.revision();
+    texture.ReleasePixels();  // the page holds them now
     return region(e.page, e.x + kPadding, e.y + kPadding, w, h);
 }
 

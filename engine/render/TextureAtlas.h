@@ -1,5 +1,5 @@
 #pragma once
-// Pages of 2048 x 2048 that small pictures (UI sprites, icons, small sprites) and glyph distance
+// Pages of 1024 x 1024 that small pictures (UI sprites, icons, small sprites) and glyph distance
 // fields are packed into, so a whole menu of panels, icons and text draws from one texture in a few
 // draw calls. CPU side only: each page is a Texture the backend uploads like any other.
 #include <cstdint>
@@ -23,9 +23,11 @@ struct AtlasRegion {
 
 class TextureAtlas {
 public:
-    static constexpr int kPageSize = 2048;      // pixels per side
+    // A page is a texture of its own in CPU and driver memory from its first picture on: small
+    // pages keep a scene whose UI fills a fraction of one from paying for all of it.
+    static constexpr int kPageSize = 1024;      // pixels per side
     static constexpr int kMaxSide = 512;        // pictures larger than this on a side draw on their own
-    static constexpr int kMaxPages = 4;         // beyond this, pictures draw on their own
+    static constexpr int kMaxPages = 16;        // beyond this, pictures draw on their own
     static constexpr int kPadding = 4;          // pixels of repeated edge round each picture (filtering)
 
     static TextureAtlas& Shared();
