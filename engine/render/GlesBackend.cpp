@@ -214,6 +214,9 @@ void GlesBackend::bindTexture(const Texture* texture) {
     const bool whole = gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0 || gpu->levels > 1;
     if (whole) {
         uploadLevels(t, *gpu);
+    } else if (!t.patches().empty()) {
+        for (const Texture::Patch& p : t.patches())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
     } else if (t.dirtyRowMax() >= t.dirtyRowMin()) {
         const int y0 = t.dirtyRowMin(), rows = t.dirtyRowMax() - y0 + 1;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -221,6 +224,7 @@ void GlesBackend::bindTexture(const Texture* texture) {
     }
     applySampling(t, gpu->levels);
     gpu->sampling = samplingKey(t);
+    t.ClearPatches();
     t.ClearDirty();
     gpu->revision = t.revision();
     // The driver holds the picture now; one read from a file is read again should it be needed.

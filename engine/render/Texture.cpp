@@ -82,8 +82,24 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, st
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Rebuilt(int width, int height, Rebuild rebuild) {
+    auto t = std::make_shared<Texture>();
+    t->width_ = std::max(width, 0);
+    t->height_ = std::max(height, 0);
+    t->rebuild_ = std::move(rebuild);
+    t->markRows(0, t->height_ - 1);
+    return t;
+}
+
 const std::vector<std::uint8_t>& Texture::pixels() const {
     if (pixelsInMemory()) return pixels_;
+    if (rebuild_) {
+        // What the rebuild makes already holds every patch.
+        rebuild_(pixels_);
+        pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+        patches_.clear();
+        return pixels_;
+    }
     std::string error;
     if (!decode(file_, width_, height_, pixels_, error)) {
         // Shown transparent rather than as garbage; the header was fine, the data is not.
@@ -95,7 +111,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 }
 
 bool Texture::ReleasePixels() const {
-    if (file_.empty() || pixels_.empty()) return false;
+    if ((file_.empty() && !rebuild_) || pixels_.empty()) return false;
     std::vector<std::uint8_t>().swap(pixels_);
     return true;
 }
@@ -107,6 +123,8 @@ void Texture::detachFromFile() {
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     file_.clear();
+    rebuild_ = nullptr;
+    patches_.clear();
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -136,6 +154,12 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::Blit(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (rebuild_ && !pixelsInMemory() && x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_) {
+        patches_.push_back({x, y, w, h, std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(w) * h * 4)});
+        ++revision_;
+        markRows(y, y + h - 1);
+        return;
+    }
     detachFromFile();
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;

@@ -6,6 +6,7 @@
 // lost context, a read).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ ROOMIE_ENUM_NAMES(roomie::TextureFilter, Linear, Nearest)
 
 namespace roomie {
 
-class Texture : public Asset {
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     ROOMIE_REFLECT(Texture)
 
     TextureWrap wrapMode = TextureWrap::Repeat;
@@ -37,6 +38,12 @@ class Texture : public Asset {
 
     Texture();
     Texture(int width, int height, Color fill = {1, 1, 1, 1});
+
+    // A picture that `rebuild` can make whole at any time (the atlas its pages, from what they hold):
+    // it holds no pixels until one is needed, drops them once uploaded, and a Blit while they are
+    // out waits as a patch for the renderer instead of bringing the whole picture back.
+    using Rebuild = std::function<void(std::vector<std::uint8_t>& rgba)>;
+    static std::shared_ptr<Texture> Rebuilt(int width, int height, Rebuild rebuild);
 
     // Reads a PNG (or JPEG) file's size and checks its header; null and a reason when it is no
     // picture. The pixels are decoded on first use.
@@ -50,6 +57,13 @@ class Texture : public Asset {
     // False, keeping them, for a picture painted or changed in memory.
     bool ReleasePixels() const;
     bool pixelsInMemory() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
+    struct Patch {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    // Blits that arrived while the pixels were out, oldest first; the renderer uploads and clears them.
+    const std::vector<Patch>& patches() const { return patches_; }
+    void ClearPatches() const { patches_.clear(); }
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // x from the left, y from the bottom.
     void SetPixel(int x, int y, Color c);
@@ -79,6 +93,8 @@ private:
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     std::filesystem::path file_;  // where released pixels come back from; empty when there is none
+    Rebuild rebuild_;             // or what makes them again
+    mutable std::vector<Patch> patches_;
     unsigned revision_ = 1;
     mutable int dirtyMin_ = 0, dirtyMax_ = -1;
     std::uint64_t uid_;
