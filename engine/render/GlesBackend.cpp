@@ -65,8 +65,30 @@ void applySampling(const Texture& t, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? levels - 1 : 0);
 }
 
+constexpr int kClearRows = 64;  // rows of a rebuilt picture's background sent at a time
+
+// A picture made of parts (an atlas page) goes up part by part over its background, so the whole
+// page never sits in CPU memory at once.
+bool uploadParts(const Texture& t, GlTexture& gpu) {
+    if (t.pixelsInMemory() || t.mipmaps || !t.madeOfParts()) return false;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(t.width()) * kClearRows * 4);
+    for (std::size_t i = 0; i < clear.size(); i += 4) std::memcpy(&clear[i], t.clearPixel(), 4);
+    for (int y = 0; y < t.height(); y += kClearRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, t.width(), std::min(kClearRows, t.height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+    t.ForEachPart([](int x, int y, int w, int h, const std::uint8_t* rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    });
+    gpu.width = t.width();
+    gpu.height = t.height();
+    gpu.levels = 1;
+    return true;
+}
+
 // The whole picture, and its mip chain when it has mipmaps, into the bound texture.
 void uploadLevels(const Texture& t, GlTexture& gpu) {
+    if (uploadParts(t, gpu)) return;
     const auto& px = t.pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     gpu.width = t.width();

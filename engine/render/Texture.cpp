@@ -82,21 +82,34 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, st
     return t;
 }
 
-std::shared_ptr<Texture> Texture::Rebuilt(int width, int height, Rebuild rebuild) {
+std::shared_ptr<Texture> Texture::Rebuilt(int width, int height, Color clear, Parts parts) {
     auto t = std::make_shared<Texture>();
     t->width_ = std::max(width, 0);
     t->height_ = std::max(height, 0);
-    t->rebuild_ = std::move(rebuild);
+    t->parts_ = std::move(parts);
+    const std::uint8_t c[4] = {toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a)};
+    std::memcpy(t->clear_, c, 4);
     t->markRows(0, t->height_ - 1);
     return t;
 }
 
+bool Texture::ForEachPart(const PartSink& put) const {
+    if (!parts_) return false;
+    parts_(put);
+    return true;
+}
+
 const std::vector<std::uint8_t>& Texture::pixels() const {
     if (pixelsInMemory()) return pixels_;
-    if (rebuild_) {
-        // What the rebuild makes already holds every patch.
-        rebuild_(pixels_);
+    if (parts_) {
+        // What the parts make already holds every patch.
         pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+        for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], clear_, 4);
+        parts_([this](int x, int y, int w, int h, const std::uint8_t* rgba) {
+            for (int row = 0; row < h; ++row)
+                std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * width_ + x) * 4],
+                            rgba + static_cast<std::size_t>(row) * w * 4, static_cast<std::size_t>(w) * 4);
+        });
         patches_.clear();
         return pixels_;
     }
@@ -111,7 +124,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 }
 
 bool Texture::ReleasePixels() const {
-    if ((file_.empty() && !rebuild_) || pixels_.empty()) return false;
+    if ((file_.empty() && !parts_) || pixels_.empty()) return false;
     std::vector<std::uint8_t>().swap(pixels_);
     return true;
 }
@@ -123,7 +136,7 @@ void Texture::detachFromFile() {
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     file_.clear();
-    rebuild_ = nullptr;
+    parts_ = nullptr;
     patches_.clear();
     width_ = width;
     height_ = height;
@@ -154,7 +167,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::Blit(int x, int y, int w, int h, const std::uint8_t* rgba) {
-    if (rebuild_ && !pixelsInMemory() && x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_) {
+    if (parts_ && !pixelsInMemory() && x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_) {
         patches_.push_back({x, y, w, h, std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(w) * h * 4)});
         ++revision_;
         markRows(y, y + h - 1);

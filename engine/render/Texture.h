@@ -39,11 +39,18 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     Texture();
     Texture(int width, int height, Color fill = {1, 1, 1, 1});
 
-    // A picture that `rebuild` can make whole at any time (the atlas its pages, from what they hold):
-    // it holds no pixels until one is needed, drops them once uploaded, and a Blit while they are
-    // out waits as a patch for the renderer instead of bringing the whole picture back.
-    using Rebuild = std::function<void(std::vector<std::uint8_t>& rgba)>;
-    static std::shared_ptr<Texture> Rebuilt(int width, int height, Rebuild rebuild);
+    // A picture that something else can make again at any time (the atlas its pages, from what
+    // they hold): `clear` everywhere and the parts that `parts` hands over on top. It holds no pixels
+    // until they are read, drops them once uploaded, and a Blit while they are out waits as a patch
+    // for the renderer instead of bringing the whole picture back.
+    using PartSink = std::function<void(int x, int y, int w, int h, const std::uint8_t* rgba)>;
+    using Parts = std::function<void(const PartSink& put)>;
+    static std::shared_ptr<Texture> Rebuilt(int width, int height, Color clear, Parts parts);
+    bool madeOfParts() const { return static_cast<bool>(parts_); }
+    // Hands the parts of a rebuilt picture to `put`, a part at a time, so a renderer can upload it
+    // without the whole picture in memory; false for any other picture.
+    bool ForEachPart(const PartSink& put) const;
+    const std::uint8_t* clearPixel() const { return clear_; }
 
     // Reads a PNG (or JPEG) file's size and checks its header; null and a reason when it is no
     // picture. The pixels are decoded on first use.
@@ -93,7 +100,8 @@ private:
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     std::filesystem::path file_;  // where released pixels come back from; empty when there is none
-    Rebuild rebuild_;             // or what makes them again
+    Parts parts_;                 // or what makes them again, over clear_
+    std::uint8_t clear_[4] = {0, 0, 0, 0};
     mutable std::vector<Patch> patches_;
     unsigned revision_ = 1;
     mutable int dirtyMin_ = 0, dirtyMax_ = -1;

@@ -9,7 +9,6 @@ namespace roomie {
 namespace {
 
 constexpr int kWhiteSide = 8;  // pixels of the plain-colour block
-constexpr std::uint8_t kClear[4] = {255, 255, 255, 0};  // a page where nothing is
 
 // The picture plus its edge pixels repeated outward, so filtering never reads a neighbour.
 std::vector<std::uint8_t> padded(const Texture& t, int pad) {
@@ -25,13 +24,6 @@ std::vector<std::uint8_t> padded(const Texture& t, int pad) {
         }
     }
     return buf;
-}
-
-void put(std::vector<std::uint8_t>& page, int x, int y, int w, int h, const std::uint8_t* rgba) {
-    const std::size_t stride = static_cast<std::size_t>(TextureAtlas::kPageSize) * 4;
-    for (int row = 0; row < h; ++row)
-        std::memcpy(&page[(y + row) * stride + static_cast<std::size_t>(x) * 4], rgba + static_cast<std::size_t>(row) * w * 4,
-                    static_cast<std::size_t>(w) * 4);
 }
 
 }  // namespace
@@ -68,7 +60,8 @@ bool TextureAtlas::reserve(int w, int h, int& page, int& x, int& y) {
         if (static_cast<int>(pages_.size()) >= kMaxPages) return false;
         auto p = std::make_unique<Page>();
         const int index = static_cast<int>(pages_.size());
-        p->texture = Texture::Rebuilt(kPageSize, kPageSize, [this, index](std::vector<std::uint8_t>& rgba) { rebuild(index, rgba); });
+        p->texture = Texture::Rebuilt(kPageSize, kPageSize, Color(1, 1, 1, 0),
+                                      [this, index](const Texture::PartSink& put) { parts(index, put); });
         p->texture->wrapMode = TextureWrap::Clamp;
         p->texture->mipmaps = false;  // the UI draws its pictures and glyphs at about their own size
         p->nodes.resize(kPageSize);
@@ -83,21 +76,19 @@ AtlasRegion TextureAtlas::region(int page, int x, int y, int w, int h) const {
     return {pages_[page]->texture.get(), {x * s, y * s, w * s, h * s}};
 }
 
-void TextureAtlas::rebuild(int page, std::vector<std::uint8_t>& rgba) const {
-    rgba.resize(static_cast<std::size_t>(kPageSize) * kPageSize * 4);
-    for (std::size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], kClear, 4);
+void TextureAtlas::parts(int page, const Texture::PartSink& put) const {
     for (const auto& [uid, e] : placed_) {
         if (e.page != page) continue;
         const int pw = e.w + 2 * kPadding, ph = e.h + 2 * kPadding;
         if (!e.padded.empty()) {
-            put(rgba, e.x, e.y, pw, ph, e.padded.data());
+            put(e.x, e.y, pw, ph, e.padded.data());
         } else if (auto source = e.source.lock(); source && source->width() == e.w && source->height() == e.h) {
-            put(rgba, e.x, e.y, pw, ph, padded(*source, kPadding).data());
+            put(e.x, e.y, pw, ph, padded(*source, kPadding).data());
             source->ReleasePixels();
         }
     }
     for (const Block& b : blocks_)
-        if (b.page == page) put(rgba, b.x, b.y, b.w, b.h, b.rgba.data());
+        if (b.page == page) put(b.x, b.y, b.w, b.h, b.rgba.data());
 }
 
 std::optional<AtlasRegion> TextureAtlas::Place(const Texture& texture) {

@@ -62,7 +62,7 @@ private:
     };
     bool reserve(int w, int h, int& page, int& x, int& y);
     AtlasRegion region(int page, int x, int y, int w, int h) const;
-    void rebuild(int page, std::vector<std::uint8_t>& rgba) const;
+    void parts(int page, const Texture::PartSink& put) const;
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<std::uint64_t, Entry> placed_;  // by texture uid
