@@ -249,7 +249,7 @@ void GlesBackend::bindTexture(const Texture* texture) {
     t.ClearPatches();
     t.ClearDirty();
     gpu->revision = t.revision();
-    // The driver holds the picture now; one read from a file is read again should it be needed.
+    // The driver holds the picture now; a file or the atlas gives it back should it be needed.
     t.ReleasePixels();
 }
 

@@ -118,7 +118,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
         // Shown transparent rather than as garbage; the header was fine, the data is not.
         Log::Error("texture '" + file_.string() + "' cannot be decoded: " + error);
         pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-        const_cast<Texture*>(this)->file_.clear();
+        file_.clear();
     }
     return pixels_;
 }
@@ -129,9 +129,10 @@ bool Texture::ReleasePixels() const {
     return true;
 }
 
-void Texture::detachFromFile() {
+void Texture::keepInMemory() {
     pixels();
     file_.clear();
+    parts_ = nullptr;
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
@@ -148,7 +149,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    detachFromFile();
+    keepInMemory();
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
@@ -167,13 +168,21 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::Blit(int x, int y, int w, int h, const std::uint8_t* rgba) {
-    if (parts_ && !pixelsInMemory() && x >= 0 && y >= 0 && x + w <= width_ && y + h <= height_) {
-        patches_.push_back({x, y, w, h, std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(w) * h * 4)});
+    if (!parts_) {
+        keepInMemory();
+    } else if (!pixelsInMemory()) {
+        // The parts make every blit again, so this one only needs to reach the renderer.
+        const int x0 = std::max(x, 0), y0 = std::max(y, 0), x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+        if (x1 <= x0 || y1 <= y0) return;
+        Patch p{x0, y0, x1 - x0, y1 - y0, std::vector<std::uint8_t>(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4)};
+        for (int row = 0; row < p.h; ++row)
+            std::memcpy(&p.rgba[static_cast<std::size_t>(row) * p.w * 4],
+                        rgba + (static_cast<std::size_t>(y0 - y + row) * w + (x0 - x)) * 4, static_cast<std::size_t>(p.w) * 4);
+        patches_.push_back(std::move(p));
         ++revision_;
-        markRows(y, y + h - 1);
+        markRows(y0, y1 - 1);
         return;
     }
-    detachFromFile();
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height_) continue;

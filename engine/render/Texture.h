@@ -40,9 +40,10 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     Texture(int width, int height, Color fill = {1, 1, 1, 1});
 
     // A picture that something else can make again at any time (the atlas its pages, from what
-    // they hold): `clear` everywhere and the parts that `parts` hands over on top. It holds no pixels
-    // until they are read, drops them once uploaded, and a Blit while they are out waits as a patch
-    // for the renderer instead of bringing the whole picture back.
+    // they hold): `clear` everywhere and the parts that `parts` hands over on top, which must include
+    // everything blitted into it. It holds no pixels until they are read, drops them once uploaded,
+    // and a Blit while they are out waits as a patch for the renderer instead of bringing the whole
+    // picture back. SetPixel or SetPixels makes it an ordinary picture.
     using PartSink = std::function<void(int x, int y, int w, int h, const std::uint8_t* rgba)>;
     using Parts = std::function<void(const PartSink& put)>;
     static std::shared_ptr<Texture> Rebuilt(int width, int height, Color clear, Parts parts);
@@ -60,7 +61,7 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     int height() const { return height_; }
     // Decoded from the file first when they are not in memory.
     const std::vector<std::uint8_t>& pixels() const;
-    // Drops the pixels of a picture that its file can give back (read from it, unchanged since).
+    // Drops the pixels of a picture that its file or its parts can give back (unchanged since).
     // False, keeping them, for a picture painted or changed in memory.
     bool ReleasePixels() const;
     bool pixelsInMemory() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
@@ -94,13 +95,13 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 
 private:
     void markRows(int y0, int y1);
-    // The pixels in memory and no longer the file's: a change in memory cannot be read back.
-    void detachFromFile();
+    // The pixels in memory for good: a change made in memory cannot be read back.
+    void keepInMemory();
 
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
-    std::filesystem::path file_;  // where released pixels come back from; empty when there is none
-    Parts parts_;                 // or what makes them again, over clear_
+    mutable std::filesystem::path file_;  // where released pixels come back from; empty when none
+    Parts parts_;  // or what makes them again, over clear_
     std::uint8_t clear_[4] = {0, 0, 0, 0};
     mutable std::vector<Patch> patches_;
     unsigned revision_ = 1;
