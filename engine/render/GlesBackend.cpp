@@ -77,9 +77,15 @@ bool uploadParts(const Texture& t, GlTexture& gpu) {
     for (int y = 0; y < t.height(); y += kClearRows)
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, t.width(), std::min(kClearRows, t.height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
                         clear.data());
-    t.ForEachPart([](int x, int y, int w, int h, const std::uint8_t* rgba) {
+    const auto put = [](int x, int y, int w, int h, const std::uint8_t* rgba) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    });
+    };
+    // A first upload has everything in its patches; only a page lost with its context asks the
+    // parts (reading their pictures again).
+    if (t.patchesHoldAll())
+        for (const Texture::Patch& p : t.patches()) put(p.x, p.y, p.w, p.h, p.rgba.data());
+    else
+        t.ForEachPart(put);
     gpu.width = t.width();
     gpu.height = t.height();
     gpu.levels = 1;

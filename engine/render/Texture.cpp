@@ -87,6 +87,7 @@ std::shared_ptr<Texture> Texture::Rebuilt(int width, int height, Color clear, Pa
     t->width_ = std::max(width, 0);
     t->height_ = std::max(height, 0);
     t->parts_ = std::move(parts);
+    t->patchesHoldAll_ = true;
     const std::uint8_t c[4] = {toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a)};
     std::memcpy(t->clear_, c, 4);
     t->markRows(0, t->height_ - 1);
@@ -110,7 +111,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
                 std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * width_ + x) * 4],
                             rgba + static_cast<std::size_t>(row) * w * 4, static_cast<std::size_t>(w) * 4);
         });
-        patches_.clear();
+        ClearPatches();
         return pixels_;
     }
     std::string error;
@@ -133,12 +134,13 @@ void Texture::keepInMemory() {
     pixels();
     file_.clear();
     parts_ = nullptr;
+    ClearPatches();
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
     file_.clear();
     parts_ = nullptr;
-    patches_.clear();
+    ClearPatches();
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);

@@ -71,7 +71,12 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     };
     // Blits that arrived while the pixels were out, oldest first; the renderer uploads and clears them.
     const std::vector<Patch>& patches() const { return patches_; }
-    void ClearPatches() const { patches_.clear(); }
+    void ClearPatches() const {
+        patches_.clear();
+        patchesHoldAll_ = false;
+    }
+    // True while the patches over the clear background are the whole picture (none uploaded yet).
+    bool patchesHoldAll() const { return patchesHoldAll_; }
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // x from the left, y from the bottom.
     void SetPixel(int x, int y, Color c);
@@ -104,6 +109,7 @@ private:
     Parts parts_;  // or what makes them again, over clear_
     std::uint8_t clear_[4] = {0, 0, 0, 0};
     mutable std::vector<Patch> patches_;
+    mutable bool patchesHoldAll_ = false;
     unsigned revision_ = 1;
     mutable int dirtyMin_ = 0, dirtyMax_ = -1;
     std::uint64_t uid_;

@@ -222,6 +222,7 @@ TEST_F(RenderFrameTest, AtlasPagesGoUpAsPatchesAndRebuildWhole) {
     const Texture& page = *a.page;
     EXPECT_FALSE(page.pixelsInMemory());
     EXPECT_EQ(page.patches().size(), 2u);
+    EXPECT_TRUE(page.patchesHoldAll()) << "a first upload needs nothing but the patches";
 
     auto texel = [&](const Rect& uv, float u, float v) {
         return page.GetPixel(static_cast<int>((uv.x + u * uv.width) * page.width()),
@@ -240,6 +241,7 @@ TEST_F(RenderFrameTest, AtlasPagesGoUpAsPatchesAndRebuildWhole) {
     const AtlasRegion b = *atlas.Place(*blue);
     EXPECT_EQ(b.page, &page);
     EXPECT_EQ(page.patches().size(), 1u) << "only the new picture goes up";
+    EXPECT_FALSE(page.patchesHoldAll()) << "whole again, the page is made from its parts";
     EXPECT_FALSE(page.pixelsInMemory());
     check();
     EXPECT_EQ(texel(b.uv, 0.5f, 0.5f), Color(0, 0, 1, 1));
