@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include <btBulletDynamicsCommon.h>
@@ -35,8 +36,11 @@ Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStep
 }  // namespace
 
 std::size_t ContactTracker::PairHash::operator()(const PairKey& k) const {
-    const std::size_t h = std::hash<const void*>()(k.a);
-    return h ^ (std::hash<const void*>()(k.b) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    // Pointers are aligned, so their low bits say nothing: multiply them into the high bits and fold
+    // those down, for the power-of-two table of a step as well as the map.
+    const std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.a) * 0x9e3779b97f4a7c15ULL ^
+                            reinterpret_cast<std::uintptr_t>(k.b) * 0xc2b2ae3d27d4eb4fULL;
+    return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 // Handle slots are handed out in creation order, so this order is the same in every run.
@@ -51,18 +55,37 @@ bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& 
     return false;
 }
 
-void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA, Vector3 point,
-                              Vector3 normalOnA, float distance, float impulse) {
-    bool swapped = false;
-    const PairKey key = ordered(&sa.collider(), &sb.collider(), swapped);
-    // A step sees a few dozen pairs at most: a linear look-up in a list that keeps its memory between
-    // steps beats a hash map that allocates a node per pair per step.
-    auto slot = std::find_if(stepContacts_.begin(), stepContacts_.end(), [&](const auto& c) { return c.first == key; });
-    if (slot == stepContacts_.end()) {
-        stepContacts_.push_back({key, Touching{}});
-        slot = stepContacts_.end() - 1;
+// A heap of props touches in hundreds of pairs a step: a hash of slots kept between steps finds a pair
+// without a search through the list or a map node per pair per step.
+std::size_t ContactTracker::stepSlot(const PairKey& key) {
+    if (stepIndex_.size() < 2 * (stepContacts_.size() + 1)) growStepIndex();
+    const std::size_t mask = stepIndex_.size() - 1;
+    for (std::size_t i = PairHash()(key) & mask;; i = (i + 1) & mask) {
+        int& slot = stepIndex_[i];
+        if (slot < 0) {
+            slot = static_cast<int>(stepContacts_.size());
+            stepContacts_.push_back({key, Touching{}});
+            return static_cast<std::size_t>(slot);
+        }
+        if (stepContacts_[slot].first == key) return static_cast<std::size_t>(slot);
     }
-    Touching& t = slot->second;
+}
+
+void ContactTracker::growStepIndex() {
+    std::size_t size = std::max<std::size_t>(64, stepIndex_.size());
+    while (size < 4 * (stepContacts_.size() + 1)) size *= 2;
+    stepIndex_.assign(size, -1);
+    const std::size_t mask = size - 1;
+    for (std::size_t n = 0; n < stepContacts_.size(); ++n) {
+        std::size_t i = PairHash()(stepContacts_[n].first) & mask;
+        while (stepIndex_[i] >= 0) i = (i + 1) & mask;
+        stepIndex_[i] = static_cast<int>(n);
+    }
+}
+
+void ContactTracker::addPoint(std::size_t slot, bool swapped, ColliderShape& sa, ColliderShape& sb,
+                              Vector3 impulseOnA, Vector3 point, Vector3 normalOnA, float distance, float impulse) {
+    Touching& t = stepContacts_[slot].second;
     if (t.count == 0) {
         t.sa = swapped ? &sb : &sa;
         t.sb = swapped ? &sa : &sb;
@@ -78,17 +101,29 @@ void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impu
 void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     ++step_;
     stepContacts_.clear();
+    std::fill(stepIndex_.begin(), stepIndex_.end(), -1);
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // The points of a manifold mostly share their pair of parts: look it up once per run.
+        const ColliderShape* lastA = nullptr;
+        const ColliderShape* lastB = nullptr;
+        std::size_t slot = 0;
+        bool swapped = false;
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
             ColliderShape* sa = ColliderShape::Resolve(m->getBody0(), p.m_index0);
             ColliderShape* sb = ColliderShape::Resolve(m->getBody1(), p.m_index1);
             if (!sa || !sb || sa->trigger() || sb->trigger()) continue;
+            if (sa != lastA || sb != lastB) {
+                slot = stepSlot(ordered(&sa->collider(), &sb->collider(), swapped));
+                lastA = sa;
+                lastB = sb;
+            }
             // The normal points from body 1 towards body 0; the impulse pushes body 0 along it.
             const Vector3 n = FromBullet(p.m_normalWorldOnB);
             const float impulse = static_cast<float>(p.getAppliedImpulse());
-            addPoint(*sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(), impulse);
+            addPoint(slot, swapped, *sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(),
+                     impulse);
         }
     }
     for (const auto& [key, t] : stepContacts_) {

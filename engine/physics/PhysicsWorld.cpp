@@ -46,6 +46,7 @@ struct PhysicsWorld::Impl {
     PointerEvents pointer;
     Vector3 gravity = kDefaultGravity;
     bool structureDirty = true;
+    bool boundsStale = false;  // bodies moved in a step since the broadphase last saw them
     std::uint64_t seenTree = 0;  // SceneObject::treeVersion() at the last reconcile
     long long syncedFrame = -1;
 
@@ -59,6 +60,7 @@ struct PhysicsWorld::Impl {
     void syncFromTransforms();
     void writeBack();
     void prepareQueries();
+    void refreshBounds();
     std::optional<RaycastHit> hitFrom(const BulletScene::RayHit& h, const Ray& ray) const;
 };
 
@@ -185,11 +187,21 @@ void PhysicsWorld::Impl::writeBack() {
 void PhysicsWorld::Impl::prepareQueries() {
     World* w = World::CurrentOrNull();
     const long long frame = w ? w->time().frameCount : 0;
-    if (!structureDirty && frame == syncedFrame) return;
+    if (!structureDirty && frame == syncedFrame) {
+        if (boundsStale) refreshBounds();
+        return;
+    }
     reconcile();
     syncFromTransforms();
-    scene.RefreshBounds();
+    refreshBounds();
     syncedFrame = frame;
+}
+
+// A step leaves the broadphase with the bounds from before its moves; only queries and trigger tests
+// need them current, so the refresh waits for one of those.
+void PhysicsWorld::Impl::refreshBounds() {
+    scene.RefreshBounds();
+    boundsStale = false;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Impl::hitFrom(const BulletScene::RayHit& h, const Ray& ray) const {
@@ -312,11 +324,12 @@ void PhysicsWorld::OnFixedStep(float seconds) {
     for (auto& b : m.bodies) b->RecordVelocity();
     m.scene.Step(seconds);
     m.writeBack();
-    m.scene.RefreshBounds();
+    m.boundsStale = true;
     m.contacts.CollectCollisions(m.scene.dispatcher());
     m.triggerScratch.clear();
     for (auto& cs : m.colliders)
         if (cs->trigger() && cs->standaloneObject()) m.triggerScratch.push_back(cs.get());
+    if (!m.triggerScratch.empty()) m.refreshBounds();
     m.contacts.CollectTriggers(m.scene, m.triggerScratch);
     m.contacts.Dispatch();
 }

@@ -399,6 +399,32 @@ TEST_F(PhysicsTest, CollisionImpulseAboveAndBelowAThreshold) {
     for (const Collision& c : floorHits) EXPECT_LT(c.impulse.y, 0);
 }
 
+// A crowd touches in hundreds of pairs in one step: each pair still begins once, on both sides.
+TEST_F(PhysicsTest, EveryPairOfACrowdBeginsOnce) {
+    constexpr int kSide = 12;
+    auto* floorProbe = Floor()->AddComponent<ContactProbe>();
+    std::vector<ContactProbe*> probes;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        // Boxes side by side, pressed a little into each other: they land in one step and push apart.
+        SceneObject* o = Box("box" + std::to_string(i), {(i % kSide) * 0.49f, 0.3f, (i / kSide) * 0.49f},
+                             {0.5f, 0.5f, 0.5f}, true);
+        probes.push_back(o->AddComponent<ContactProbe>());
+    }
+    StepSeconds(1);
+    EXPECT_EQ(floorProbe->collisions.size(), probes.size());
+    int neighbourBegins = 0;
+    for (ContactProbe* p : probes) {
+        std::vector<std::string> others;
+        for (const Collision& c : p->collisions) others.push_back(c.collider->object().name());
+        std::sort(others.begin(), others.end());
+        EXPECT_EQ(std::adjacent_find(others.begin(), others.end()), others.end()) << p->object().name();
+        EXPECT_EQ(std::count(others.begin(), others.end(), "floor"), 1) << p->object().name();
+        neighbourBegins += static_cast<int>(others.size()) - 1;
+    }
+    // Every pair of boxes side by side began, heard on both sides (diagonal ones mostly too).
+    EXPECT_GE(neighbourBegins, 2 * 2 * kSide * (kSide - 1));
+}
+
 TEST_F(PhysicsTest, HooksMayDestroyWhatTheyTouch) {
     Floor()->AddComponent<ContactProbe>()->destroyOtherOnCollision = true;
     Ball("a", {0, 1, 0}, 0.5f);

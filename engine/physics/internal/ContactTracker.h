@@ -66,8 +66,11 @@ private:
     };
 
     static PairKey ordered(Collider* x, Collider* y, bool& swapped);
-    void addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA, Vector3 point, Vector3 normalOnA,
-                  float distance, float impulse);
+    // The step's entry of the pair, added when new.
+    std::size_t stepSlot(const PairKey& key);
+    void growStepIndex();
+    void addPoint(std::size_t slot, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
+                  Vector3 point, Vector3 normalOnA, float distance, float impulse);
     void deliverCollision(const CollisionEvent& e, bool fromA);
     void deliverTrigger(const TriggerEvent& e, bool toA);
 
@@ -75,6 +78,8 @@ private:
 
     std::unordered_map<PairKey, PairState, PairHash> collisions_;
     std::vector<std::pair<PairKey, Touching>> stepContacts_;  // in the order the manifolds list them
+    // Open-addressed positions in stepContacts_ (-1: free), a power of two at least twice as long.
+    std::vector<int> stepIndex_;
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
     std::vector<BulletScene::Part> overlapScratch_;
