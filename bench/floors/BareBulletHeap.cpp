@@ -73,14 +73,15 @@ void BM_BareHeapOf200Settling(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto heap = std::make_unique<Heap>();
+        heap->Step();  // untimed, as bench/PhysicsBench's first step, which builds the engine's bodies
         state.ResumeTiming();
-        for (int i = 0; i < kSettleSteps; ++i) heap->Step();
+        for (int i = 1; i < kSettleSteps; ++i) heap->Step();
         state.PauseTiming();
         heap.reset();
         state.ResumeTiming();
     }
     state.counters["per_step"] = benchmark::Counter(
-        static_cast<double>(kSettleSteps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(kSettleSteps - 1), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareHeapOf200Settling)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,6 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <functional>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -19,29 +17,9 @@ namespace {
 
 constexpr float kTouchDistance = 1e-3f;  // metres; contact points closer than this count as touching
 
-// The behaviours that hear about a collider: those on its object, and on its body's object when the
-// collider is a part on a child.
-void forEachReceiver(Collider& c, const std::function<void(Behaviour&)>& fn) {
-    std::vector<SceneObject*> objects{&c.object()};
-    if (RigidBody* rb = c.attachedRigidbody(); rb && &rb->object() != &c.object()) objects.push_back(&rb->object());
-    std::vector<Ref<Behaviour>> targets;
-    for (SceneObject* o : objects)
-        for (int i = 0; i < o->behaviourCount(); ++i) targets.emplace_back(o->behaviour(i));
-    for (const Ref<Behaviour>& r : targets)
-        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) fn(*b);
-}
-
 Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStepVelocity() : Vector3(0); }
 
 }  // namespace
-
-std::size_t ContactTracker::PairHash::operator()(const PairKey& k) const {
-    // Pointers are aligned, so their low bits say nothing: multiply them into the high bits and fold
-    // those down, for the power-of-two table of a step as well as the map.
-    const std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.a) * 0x9e3779b97f4a7c15ULL ^
-                            reinterpret_cast<std::uintptr_t>(k.b) * 0xc2b2ae3d27d4eb4fULL;
-    return static_cast<std::size_t>(h ^ (h >> 32));
-}
 
 // Handle slots are handed out in creation order, so this order is the same in every run.
 ContactTracker::PairKey ContactTracker::ordered(Collider* x, Collider* y, bool& swapped) {
@@ -55,37 +33,8 @@ bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& 
     return false;
 }
 
-// A heap of props touches in hundreds of pairs a step: a hash of slots kept between steps finds a pair
-// without a search through the list or a map node per pair per step.
-std::size_t ContactTracker::stepSlot(const PairKey& key) {
-    if (stepIndex_.size() < 2 * (stepContacts_.size() + 1)) growStepIndex();
-    const std::size_t mask = stepIndex_.size() - 1;
-    for (std::size_t i = PairHash()(key) & mask;; i = (i + 1) & mask) {
-        int& slot = stepIndex_[i];
-        if (slot < 0) {
-            slot = static_cast<int>(stepContacts_.size());
-            stepContacts_.push_back({key, Touching{}});
-            return static_cast<std::size_t>(slot);
-        }
-        if (stepContacts_[slot].first == key) return static_cast<std::size_t>(slot);
-    }
-}
-
-void ContactTracker::growStepIndex() {
-    std::size_t size = std::max<std::size_t>(64, stepIndex_.size());
-    while (size < 4 * (stepContacts_.size() + 1)) size *= 2;
-    stepIndex_.assign(size, -1);
-    const std::size_t mask = size - 1;
-    for (std::size_t n = 0; n < stepContacts_.size(); ++n) {
-        std::size_t i = PairHash()(stepContacts_[n].first) & mask;
-        while (stepIndex_[i] >= 0) i = (i + 1) & mask;
-        stepIndex_[i] = static_cast<int>(n);
-    }
-}
-
-void ContactTracker::addPoint(std::size_t slot, bool swapped, ColliderShape& sa, ColliderShape& sb,
-                              Vector3 impulseOnA, Vector3 point, Vector3 normalOnA, float distance, float impulse) {
-    Touching& t = stepContacts_[slot].second;
+void ContactTracker::addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
+                              Vector3 point, Vector3 normalOnA, float distance, float impulse) {
     if (t.count == 0) {
         t.sa = swapped ? &sb : &sa;
         t.sb = swapped ? &sa : &sb;
@@ -101,13 +50,12 @@ void ContactTracker::addPoint(std::size_t slot, bool swapped, ColliderShape& sa,
 void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     ++step_;
     stepContacts_.clear();
-    std::fill(stepIndex_.begin(), stepIndex_.end(), -1);
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         // The points of a manifold mostly share their pair of parts: look it up once per run.
         const ColliderShape* lastA = nullptr;
         const ColliderShape* lastB = nullptr;
-        std::size_t slot = 0;
+        Touching* touching = nullptr;
         bool swapped = false;
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
@@ -115,18 +63,18 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
             ColliderShape* sb = ColliderShape::Resolve(m->getBody1(), p.m_index1);
             if (!sa || !sb || sa->trigger() || sb->trigger()) continue;
             if (sa != lastA || sb != lastB) {
-                slot = stepSlot(ordered(&sa->collider(), &sb->collider(), swapped));
+                touching = &stepContacts_[ordered(&sa->collider(), &sb->collider(), swapped)];
                 lastA = sa;
                 lastB = sb;
             }
             // The normal points from body 1 towards body 0; the impulse pushes body 0 along it.
             const Vector3 n = FromBullet(p.m_normalWorldOnB);
             const float impulse = static_cast<float>(p.getAppliedImpulse());
-            addPoint(slot, swapped, *sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(),
+            addPoint(*touching, swapped, *sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(),
                      impulse);
         }
     }
-    for (const auto& [key, t] : stepContacts_) {
+    for (const auto& [key, t] : stepContacts_.entries()) {
         PairState& state = collisions_[key];
         state.seenStep = step_;
         if (state.pending) {
@@ -149,7 +97,7 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     }
     // A pair leaves once its manifold holds no point at all, so a resting contact does not flicker.
     // (A begin still waiting here bounced off within a step; rare enough to go in any order.)
-    std::erase_if(collisions_, [this](const auto& entry) {
+    collisions_.eraseIf([this](const auto& entry) {
         if (entry.second.seenStep == step_) return false;
         if (entry.second.pending) collisionEvents_.push_back(entry.second.begin);
         return true;
@@ -178,10 +126,21 @@ void ContactTracker::CollectTriggers(BulletScene& scene, const std::vector<Colli
 
 void ContactTracker::Forget(const Collider& collider) {
     const auto involves = [&](const PairKey& k) { return k.a == &collider || k.b == &collider; };
-    std::erase_if(collisions_, [&](const auto& entry) { return involves(entry.first); });
+    collisions_.eraseIf([&](const auto& entry) { return involves(entry.first); });
     std::erase_if(triggers_, involves);
     std::erase_if(stepTriggers_, involves);
-    std::erase_if(stepContacts_, [&](const auto& entry) { return involves(entry.first); });
+    stepContacts_.eraseIf([&](const auto& entry) { return involves(entry.first); });
+}
+
+// The behaviours that hear about a collider: those on its object, and on its body's object when the
+// collider is a part on a child. Held by reference, as hooks may destroy some of them.
+void ContactTracker::gatherReceivers(Collider& c) {
+    receivers_.clear();
+    const auto add = [this](SceneObject& o) {
+        for (int i = 0; i < o.behaviourCount(); ++i) receivers_.emplace_back(o.behaviour(i));
+    };
+    add(c.object());
+    if (RigidBody* rb = c.attachedRigidbody(); rb && &rb->object() != &c.object()) add(rb->object());
 }
 
 void ContactTracker::deliverCollision(const CollisionEvent& e, bool fromA) {
@@ -196,36 +155,41 @@ void ContactTracker::deliverCollision(const CollisionEvent& e, bool fromA) {
     c.point = e.contact.point;
     c.normal = fromA ? e.contact.normal : -e.contact.normal;
     c.contactCount = e.contact.count;
-    forEachReceiver(*self, [&](Behaviour& b) { BehaviourHooks::CollisionEnter(b, c); });
+    gatherReceivers(*self);
+    for (const Ref<Behaviour>& r : receivers_)
+        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) BehaviourHooks::CollisionEnter(*b, c);
 }
 
 void ContactTracker::deliverTrigger(const TriggerEvent& e, bool toA) {
     const Ref<Collider>& selfRef = toA ? e.a : e.b;
     const Ref<Collider>& otherRef = toA ? e.b : e.a;
     if (!selfRef || !otherRef) return;
-    forEachReceiver(*selfRef, [&](Behaviour& b) {
-        if (Collider* other = otherRef.get()) {
-            if (e.enter)
-                BehaviourHooks::TriggerEnter(b, *other);
-            else
-                BehaviourHooks::TriggerExit(b, *other);
-        }
-    });
+    gatherReceivers(*selfRef);
+    for (const Ref<Behaviour>& r : receivers_) {
+        Behaviour* b = r.get();
+        Collider* other = otherRef.get();
+        if (!b || !b->isActiveAndEnabled() || !other) continue;
+        if (e.enter)
+            BehaviourHooks::TriggerEnter(*b, *other);
+        else
+            BehaviourHooks::TriggerExit(*b, *other);
+    }
 }
 
 void ContactTracker::Dispatch() {
-    std::vector<CollisionEvent> collisions;
-    std::vector<TriggerEvent> triggers;
-    collisions.swap(collisionEvents_);
-    triggers.swap(triggerEvents_);
-    for (const CollisionEvent& e : collisions) {
+    // Hooks never step the world, so these buffers are not in use when a step begins.
+    deliveringCollisions_.swap(collisionEvents_);
+    deliveringTriggers_.swap(triggerEvents_);
+    for (const CollisionEvent& e : deliveringCollisions_) {
         deliverCollision(e, true);
         deliverCollision(e, false);
     }
-    for (const TriggerEvent& e : triggers) {
+    for (const TriggerEvent& e : deliveringTriggers_) {
         deliverTrigger(e, true);
         deliverTrigger(e, false);
     }
+    deliveringCollisions_.clear();
+    deliveringTriggers_.clear();
 }
 
 }  // namespace roomie
