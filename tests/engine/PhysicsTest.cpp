@@ -239,6 +239,38 @@ TEST_F(PhysicsTest, RayCastsPickTheNearestCollider) {
     EXPECT_EQ(names, (std::vector<std::string>{"zone", "near", "far"}));
 }
 
+// Casts a ray straight down onto its object in FixedUpdate (before the step moves it) and in
+// Update (after), noting what each hit.
+class DownwardLook : public Behaviour {
+public:
+    std::vector<std::string> beforeStep, afterStep;
+
+protected:
+    void FixedUpdate() override { beforeStep.push_back(look()); }
+    void Update() override { afterStep.push_back(look()); }
+
+private:
+    std::string look() const {
+        const auto hit = Physics::Raycast(transform().position() + Vector3(0, 2, 0), {0, -1, 0});
+        return hit ? hit->collider->object().name() : "";
+    }
+};
+
+// A query in the frame of a step sees where the step left the bodies, even after an earlier query
+// of the same frame: here a resting ball knocked away by a fast one, out of the bounds it had.
+TEST_F(PhysicsTest, QueriesAfterAStepSeeTheMovedBodies) {
+    SceneObject* target = Ball("target", {1, 0, 0}, 0.1f);
+    SceneObject* striker = Ball("striker", {0, 0, 0}, 0.1f);
+    for (SceneObject* o : {target, striker}) o->GetComponent<RigidBody>()->useGravity(false);
+    striker->GetComponent<RigidBody>()->velocity({40, 0, 0});
+    auto* look = target->AddComponent<DownwardLook>();
+    Steps(6);
+    EXPECT_GT(target->transform().position().x, 1.5f);
+    // Its first FixedUpdate comes with the second step: behaviours start after the first frame's.
+    EXPECT_EQ(look->beforeStep, (std::vector<std::string>(5, "target")));
+    EXPECT_EQ(look->afterStep, (std::vector<std::string>(6, "target")));
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsWhatTouchesTheBall) {
     Box("a", {1, 0, 0}, {1, 1, 1});
     Ball("b", {0, 1.2f, 0}, 0.5f);
