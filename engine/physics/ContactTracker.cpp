@@ -47,11 +47,26 @@ void ContactTracker::addPoint(Touching& t, bool swapped, ColliderShape& sa, Coll
     ++t.count;
 }
 
+// A pair of whole colliders that touched before and still has points needs nothing from them but
+// the note that it was seen: most of a resting heap, skipped without reading its points.
+bool ContactTracker::stillTouching(const btPersistentManifold& m) {
+    ColliderShape* sa = ColliderShape::ResolveSole(m.getBody0());
+    ColliderShape* sb = ColliderShape::ResolveSole(m.getBody1());
+    if (!sa || !sb || sa->trigger() || sb->trigger()) return false;
+    bool swapped = false;
+    PairState* state = collisions_.find(ordered(&sa->collider(), &sb->collider(), swapped));
+    if (!state || !state->touching || state->pending) return false;
+    state->seenStep = step_;
+    return true;
+}
+
 void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     ++step_;
     stepContacts_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        if (stillTouching(*m)) continue;
         // The points of a manifold mostly share their pair of parts: look it up once per run.
         const ColliderShape* lastA = nullptr;
         const ColliderShape* lastB = nullptr;

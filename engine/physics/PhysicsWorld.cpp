@@ -34,6 +34,7 @@ int depthOf(const SceneObject& o) {
     return d;
 }
 
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -42,6 +43,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyState>> bodies;         // parents before children
     std::vector<std::unique_ptr<JointLink>> joints;
     std::vector<ColliderShape*> triggerScratch;
+    std::vector<char> wrote;  // per body, in the step's write-back
     ContactTracker contacts;
     PointerEvents pointer;
     Vector3 gravity = kDefaultGravity;
@@ -53,6 +55,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
     float stepSeconds() const;
     BodyState* ownerOf(const Collider& c) const;
+    static bool hasBodyAbove(const SceneObject& o);
     void reconcile();
     bool placeColliders(bool treeChanged);
     void rebuildChangedBodies(bool membershipChanged);
@@ -89,6 +92,12 @@ BodyState* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
         for (int i = 0; i < o->behaviourCount(); ++i)
             if (auto* rb = dynamic_cast<RigidBody*>(o->behaviour(i)); rb && rb->state_) return rb->state_;
     return nullptr;
+}
+
+bool PhysicsWorld::Impl::hasBodyAbove(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (const RigidBody* rb = p->GetComponent<RigidBody>(); rb && rb->state_) return true;
+    return false;
 }
 
 // Puts each collider with the body it belongs to now; true when any body's set of parts changed.
@@ -164,6 +173,7 @@ void PhysicsWorld::Impl::reconcile() {
             const int d = depthOf(b->rigidBody().object());
             if (d != b->depth()) sorted = false;
             b->depth(d);
+            b->nested(hasBodyAbove(b->rigidBody().object()));
         }
         if (!sorted)
             std::stable_sort(bodies.begin(), bodies.end(), [](const auto& x, const auto& y) { return x->depth() < y->depth(); });
@@ -178,8 +188,11 @@ void PhysicsWorld::Impl::syncFromTransforms() {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (auto& b : bodies) b->WriteBack();  // parents first: a child's write is the last word on it
-    for (auto& b : bodies) b->RememberPose();
+    wrote.clear();
+    for (auto& b : bodies) wrote.push_back(b->WriteBack());  // parents first: a child's write is the last word on it
+    // Only writes moved transforms since the sync before the step: the rest still hold their pose.
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (wrote[i] || bodies[i]->nested()) bodies[i]->RememberPose();
     for (auto& cs : colliders)
         if (cs->trigger() && cs->body()) cs->SyncStandalone(scene);
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/internal/PairTable.h"
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 
 namespace roomie {
 
@@ -58,6 +59,7 @@ private:
     };
 
     static PairKey ordered(Collider* x, Collider* y, bool& swapped);
+    bool stillTouching(const btPersistentManifold& m);
     static void addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
                          Vector3 point, Vector3 normalOnA, float distance, float impulse);
     // The behaviours that hear about the collider, into receivers_.

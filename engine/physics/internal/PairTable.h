@@ -40,6 +40,17 @@ public:
         }
     }
 
+    // The pair's value, or null when the pair is not in the table.
+    Value* find(const ColliderPair& key) {
+        if (index_.empty()) return nullptr;
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            const int slot = index_[i];
+            if (slot < 0) return nullptr;
+            if (entries_[slot].first == key) return &entries_[slot].second;
+        }
+    }
+
     std::vector<Entry>& entries() { return entries_; }
     const std::vector<Entry>& entries() const { return entries_; }
 
