@@ -34,7 +34,6 @@ int depthOf(const SceneObject& o) {
     return d;
 }
 
-
 }  // namespace
 
 struct PhysicsWorld::Impl {

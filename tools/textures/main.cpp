@@ -86,8 +86,8 @@ void checkExpected(const std::vector<roomie::TextureCatalog::Job>& jobs, const s
 
 // Paints and saves all jobs on a few threads (compressing the PNGs takes longer than painting);
 // each job writes only its own slot and file, so the output is the same.
-std::vector<roomie::Canvas> paintAll(const std::vector<roomie::TextureCatalog::Job>& jobs,
-                                     const std::filesystem::path& out) {
+std::vector<roomie::Canvas> paintAndSaveAll(const std::vector<roomie::TextureCatalog::Job>& jobs,
+                                            const std::filesystem::path& out) {
     std::vector<std::optional<roomie::Canvas>> slots(jobs.size());
     std::atomic<std::size_t> nextJob{0};
     std::exception_ptr failure;
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         if (options.expected) {
             checkExpected(jobs, *options.expected);
         }
-        const std::vector<roomie::Canvas> canvases = paintAll(jobs, options.out);
+        const std::vector<roomie::Canvas> canvases = paintAndSaveAll(jobs, options.out);
         roomie::ContactSheet sheet;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             sheet.add(jobs[i].path, canvases[i]);

@@ -69,7 +69,7 @@ private:
 
     static bool contains(const std::vector<PairKey>& pairs, const PairKey& k);
 
-    PairTable<PairState> collisions_;  // pairs touching, in the order they began
+    PairTable<PairState> collisions_;  // pairs with contact points, in the order they came
     PairTable<Touching> stepContacts_;  // in the order the manifolds list them
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
