@@ -29,19 +29,24 @@ src_of() {  # the unpacked Debian source folder of a package
   return 1
 }
 
-# What a library's build depends on: its source folder's name and the files that drive the build.
+# What a library's build depends on: its source folder's name, the compiler and the files that
+# drive the build.
+compiler=$(emcc --version | sed -n 1p)
 fingerprint() {
-  { echo "$1 $2"; emcc --version | head -n 1; cat "$0" "$here"/libs/*; } | sha256sum | cut -d' ' -f1
+  { echo "$1 $2 $compiler"; cat "$0" "$here"/libs/*; } | sha256sum | cut -d' ' -f1
 }
 
 fresh() {  # fresh NAME SRC
   [ -f "$PREFIX/stamps/$1" ] && [ "$(cat "$PREFIX/stamps/$1")" = "$(fingerprint "$1" "$2")" ]
 }
 
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 cmake_lib() {  # cmake_lib NAME SRC_DIR CMAKE_ARGS...
   local name=$1 src=$2; shift 2
   rm -rf "${WORK:?}/$name"
-  emcmake cmake -S "$src" -B "$WORK/$name" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S "$src" -B "$WORK/$name" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
     -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF "$@" >"$WORK/$name.log"
   cmake --build "$WORK/$name" -j "$JOBS" >>"$WORK/$name.log"
@@ -80,14 +85,7 @@ build_box2d() {
   cmake_lib box2d "$1" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 }
 
-# Only what the engine links: LinearMath, BulletCollision, BulletDynamics.
-build_bullet() {
-  cmake_lib bullet "$1" -DBUILD_BULLET3=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
-    -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF \
-    -DBUILD_CLSOCKET=OFF -DBUILD_OPENGL3_DEMOS=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
-    -DUSE_SOFT_BODY_MULTI_BODY_DYNAMICS_WORLD=OFF -DENABLE_VHACD=OFF -DUSE_GLUT=OFF \
-    -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF
-}
+build_bullet() { small bullet "$1"; }
 
 # Header-only libraries: the same files as the host's -dev packages.
 copy_headers() {
