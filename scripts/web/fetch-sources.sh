@@ -50,15 +50,19 @@ APT::Get::AllowUnauthenticated "false";
 Acquire::AllowInsecureRepositories "false";
 CONF
 export APT_CONFIG=$apt_dir/apt.conf
+# As root apt downloads as the _apt user, who may not write under the build folder.
+sandbox=()
+[ "$(id -u)" -ne 0 ] || sandbox=(-o APT::Sandbox::User=root)
 
 echo "fetch-sources: apt-get update (private lists in $apt_dir)"
-apt-get update -o APT::Sandbox::User=root >/dev/null
+apt-get update "${sandbox[@]}" >/dev/null
 cd "$SRC_DIR"
 for p in "${missing[@]}"; do
   echo "fetch-sources: $p"
-  # --only-source: the source package of that name, not of a binary package; unpacking runs
-  # dpkg-source, which verifies the .dsc signature against the Debian keyrings when present.
-  apt-get source --only-source -o APT::Sandbox::User=root "$p"
+  # --only-source: the source package of that name, not the source of a binary package. apt checks
+  # each file against the Sources index signed by the archive key, dpkg-source each tarball
+  # against the .dsc.
+  apt-get source --only-source "${sandbox[@]}" "$p"
   d=$(find "$SRC_DIR" -maxdepth 1 -type d -name "$p-[0-9]*" | head -n 1)
   [ -n "$d" ] || { echo "fetch-sources: $p was not unpacked" >&2; exit 1; }
   touch "$SRC_DIR/$(basename "$d").ok"
