@@ -13,15 +13,12 @@ SOURCES=$(realpath -m "${ROOMIE_WEB_SOURCES:-$PREFIX/../sources}")
 WORK=$PREFIX/work
 JOBS=${JOBS:-8}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-export EM_CACHE=${EM_CACHE:-}   # Debian's emscripten keeps its prebuilt system libraries locked
-[ -n "$EM_CACHE" ] || unset EM_CACHE
 
 say() { echo "build-deps: $*"; }
 command -v emcmake >/dev/null || { say "emscripten is missing (scripts/setup.sh installs it)"; exit 1; }
 
 "$here/fetch-sources.sh" "$SOURCES"
 mkdir -p "$PREFIX"/{include,lib,stamps} "$WORK"
-rm -f "$PREFIX/READY"
 
 src_of() {  # the unpacked Debian source folder of a package
   local d
@@ -30,10 +27,11 @@ src_of() {  # the unpacked Debian source folder of a package
 }
 
 # What a library's build depends on: its source folder's name, the compiler and the files that
-# drive the build.
+# drive its build.
 compiler=$(emcc --version | sed -n 1p)
 fingerprint() {
-  { echo "$1 $2 $compiler"; cat "$0" "$here"/libs/*; } | sha256sum | cut -d' ' -f1
+  { echo "$1 $2 $compiler"; cat "$0" "$here/libs/CMakeLists.txt"; cat "$here/libs/$1".* 2>/dev/null || true; } |
+    sha256sum | cut -d' ' -f1
 }
 
 fresh() {  # fresh NAME SRC
@@ -58,6 +56,7 @@ build() {  # build NAME PACKAGE -- steps run with $src set
   if [ "$pkg" = - ]; then src=/usr/include/stb; else src=$(src_of "$pkg") || { say "no source of $pkg"; exit 1; }; fi
   if fresh "$name" "$src"; then say "$name is up to date"; return; fi
   say "building $name from $src"
+  rm -f "$PREFIX/READY"
   local t0=$SECONDS
   "build_$name" "$src" || { say "$name failed; see $WORK/$name.log"; exit 1; }
   fingerprint "$name" "$src" >"$PREFIX/stamps/$name"
