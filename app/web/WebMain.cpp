@@ -1,7 +1,7 @@
 // roomie in a browser page. The page's address takes a few of the command line's settings
 // (?scene=Game2&seed=7&ads=off&mic=0); ?console=1 turns on the page's console bridge (docs/web.md).
-// The saves folder is read back from IndexedDB before the engine opens the store, then the
-// browser drives the frames.
+// The saves folder is read back from IndexedDB before the engine opens the store and the browser
+// is asked whether it has a microphone; then the browser drives the frames.
 #include <cctype>
 #include <cstdio>
 #include <memory>
@@ -33,7 +33,7 @@ bool plainName(const std::string& name) {
     return true;
 }
 
-std::vector<std::string> argumentsFromAddress() {
+std::vector<std::string> argumentsFromAddress(bool microphone) {
     std::vector<std::string> args{"--data-dir", kDataDir};
     const std::string scene = WebPage::QueryParameter("scene");
     if (!scene.empty()) {
@@ -44,7 +44,8 @@ std::vector<std::string> argumentsFromAddress() {
         const std::string value = WebPage::QueryParameter(flag);
         if (!value.empty()) args.insert(args.end(), {std::string("--") + flag, value});
     }
-    if (WebPage::QueryParameter("mic") == "0") args.push_back("--no-mic");
+    // A browser without a microphone gets none, so the record control says so.
+    if (!microphone || WebPage::QueryParameter("mic") == "0") args.push_back("--no-mic");
     return args;
 }
 
@@ -52,10 +53,10 @@ void fail(const std::string& sentence) {
     std::fprintf(stderr, "[error] roomie: %s\n", sentence.c_str());
 }
 
-void start() {
+void start(bool microphone) {
     CommandLineOptions options;
     std::string error;
-    if (!CommandLine::Parse(argumentsFromAddress(), options, error)) {
+    if (!CommandLine::Parse(argumentsFromAddress(microphone), options, error)) {
         fail(error);
         return;
     }
@@ -81,6 +82,7 @@ void start() {
 }  // namespace roomie
 
 int main() {
-    roomie::WebPage::MountPersistent(roomie::kDataDir, roomie::start);
+    using roomie::WebPage;
+    WebPage::MountPersistent(roomie::kDataDir, [] { WebPage::FindMicrophone(roomie::start); });
     return 0;
 }

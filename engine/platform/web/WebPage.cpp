@@ -17,6 +17,7 @@ constexpr int kQueryCapacity = 1024;
 
 std::function<void()> gMounted;
 std::function<void(bool)> gVisibility;
+std::function<void(bool)> gMicrophone;
 std::function<std::string(const std::string&)> gConsole;
 std::string gAnswer;   // the last console answer, kept alive for the JavaScript caller to copy
 
@@ -32,6 +33,10 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void roomie_web_mounted() {
     if (auto ready = std::exchange(roomie::gMounted, nullptr)) ready();
+}
+
+EMSCRIPTEN_KEEPALIVE void roomie_web_microphone(int present) {
+    if (auto answer = std::exchange(roomie::gMicrophone, nullptr)) answer(present != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* roomie_web_console(const char* line) {
@@ -64,6 +69,17 @@ EM_JS(void, roomie_js_mount, (const char* folder), {
         if (err) console.warn('roomie: cannot read the saved files: ' + err);
         _roomie_web_mounted();
     });
+});
+
+EM_JS(void, roomie_js_find_microphone, (), {
+    const media = navigator.mediaDevices;
+    if (!media || !media.enumerateDevices || !media.getUserMedia) {
+        _roomie_web_microphone(0);
+        return;
+    }
+    media.enumerateDevices()
+        .then(function(list) { _roomie_web_microphone(list.some(function(d) { return d.kind === 'audioinput'; }) ? 1 : 0); })
+        .catch(function() { _roomie_web_microphone(0); });
 });
 
 EM_JS(void, roomie_js_save, (), {
@@ -101,6 +117,16 @@ EM_JS(void, roomie_js_resume_audio, (), {
     events.forEach(function(type) { document.addEventListener(type, resume, true); });
 });
 
+// SDL sets the canvas's CSS size itself on some pixel-ratio changes, which would pin it: the
+// page's style sheet sizes it.
+EM_JS(void, roomie_js_unpin_canvas, (), {
+    const style = Module.canvas ? Module.canvas.style : null;
+    if (style && (style.width || style.height)) {
+        style.width = '';
+        style.height = '';
+    }
+});
+
 EM_JS(void, roomie_js_install_console, (), {
     Module.roomieConsole = function(line) {
         return ccall('roomie_web_console', 'string', ['string'], [String(line)]);
@@ -134,6 +160,7 @@ Vector2 WebPage::CanvasTargetPixels() {
 }
 
 bool WebPage::FitCanvas() {
+    roomie_js_unpin_canvas();
     const Vector2 target = CanvasTargetPixels();
     int w = 0, h = 0;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
@@ -145,6 +172,11 @@ bool WebPage::FitCanvas() {
 void WebPage::MountPersistent(const std::string& folder, std::function<void()> ready) {
     gMounted = std::move(ready);
     roomie_js_mount(folder.c_str());
+}
+
+void WebPage::FindMicrophone(std::function<void(bool)> answer) {
+    gMicrophone = std::move(answer);
+    roomie_js_find_microphone();
 }
 
 void WebPage::SavePersistent() { roomie_js_save(); }

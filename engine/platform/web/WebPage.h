@@ -27,6 +27,10 @@ public:
     // it writes once more after it.
     static void SavePersistent();
 
+    // Asks the browser whether it has a microphone at all (without asking the player's leave to
+    // use it) and calls `answer` with that.
+    static void FindMicrophone(std::function<void(bool present)> answer);
+
     // Page visibility. `handler` runs in the browser's event, before the page may be discarded.
     static bool Hidden();
     static void OnVisibilityChange(std::function<void(bool hidden)> handler);
