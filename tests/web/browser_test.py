@@ -84,13 +84,17 @@ class Page:
             " const r = c.getBoundingClientRect();"
             " return {left: r.left, top: r.top, width: r.width, height: r.height, w: c.width, h: c.height}; })()")
 
-    def tap_object(self, target, settle=0.6):
-        """A real touch where the player sees the object (the console only says where it is)."""
+    def tap_object(self, target, settle=0.6, mouse=False):
+        """A real touch (or mouse click) where the player sees the object; the console only says
+        where that is."""
         point = self.ok(cmd='screenPoint', target=target)
         c = self.canvas()
         x = c['left'] + point['x'] * c['width'] / c['w']
         y = c['top'] + (c['h'] - point['y']) * c['height'] / c['h']
-        self.browser.tap(x, y)
+        if mouse:
+            self.browser.click(x, y)
+        else:
+            self.browser.tap(x, y)
         self.browser.pump(settle)
 
     def shot(self, path):
@@ -134,8 +138,8 @@ def load(browser, page, url, what):
 
 
 def switch_mode(page, out):
-    """Real taps on the dance button and back on the main one, judged from the page's pixels.
-    Returns the first screenshot of the main room (no cap yet)."""
+    """A real touch on the dance button and a mouse click back on the main one, judged from the
+    page's pixels. Returns the first screenshot of the main room (no cap yet)."""
     browser = page.browser
     before = page.shot(os.path.join(out, 'web-main.png'))
     browser.pump(0.5)
@@ -147,9 +151,9 @@ def switch_mode(page, out):
     print('room pixels changed: %.1f%% idle, %.1f%% after the tap' % (100 * noise, 100 * change))
     check(change > 0.3 and change > 3 * noise, 'a tap on the dance button changes the room on screen')
     check(page.get('@MainController', 'modes.2.isActive') is True, 'the dance mode is active')
-    page.tap_object('Mode Buttons/Main Button', settle=1.5)
+    page.tap_object('Mode Buttons/Main Button', settle=1.5, mouse=True)
     back = page.shot(os.path.join(out, 'web-main-again.png'))
-    check(changed(before, back, room) < max(0.15, 3 * noise), 'the main button brings the room back')
+    check(changed(before, back, room) < max(0.15, 3 * noise), 'a click on the main button brings the room back')
     return before
 
 
@@ -184,7 +188,8 @@ def main():
         bare = switch_mode(page, out)
         buy_cap(page)
         page.shot(os.path.join(out, 'web-bought.png'))
-        browser.pump(1.0)  # the store reaches IndexedDB asynchronously
+        check(browser.wait_for('Module.roomieSaving && !Module.roomieSaving.busy', 10),
+              'the purchase is written to IndexedDB')
         load(browser, page, None, 'reload')
         prefs = page.prefs()
         check(prefs.get('coinsCount') == 40, 'the coins survive a reload (%s)' % prefs.get('coinsCount'))
