@@ -68,9 +68,3 @@ set(STB_FOUND TRUE)
 set(VORBISFILE_FOUND TRUE)
 set(Threads_FOUND TRUE)
 
-# The sound and texture generators are host programs: scripts/web/build.sh runs them in a native
-# build and passes their output folder here, to be packed with the page's assets.
-set(ROOMIE_HOST_GENERATED_ASSETS "" CACHE PATH "generated-assets folder of a native build")
-if(ROOMIE_HOST_GENERATED_ASSETS AND NOT IS_DIRECTORY "${ROOMIE_HOST_GENERATED_ASSETS}")
-  message(FATAL_ERROR "ROOMIE_HOST_GENERATED_ASSETS: no folder ${ROOMIE_HOST_GENERATED_ASSETS}")
-endif()

@@ -69,19 +69,32 @@ class Page:
     def prefs(self):
         return {k: next(iter(v.values())) for k, v in self.ok(cmd='prefs')['values'].items()}
 
+    def wait_prefs(self, test, timeout=5.0):
+        """The stored preferences once test(prefs) holds (a tap acts a few frames later), else the last."""
+        deadline = time.monotonic() + timeout
+        while True:
+            prefs = self.prefs()
+            if test(prefs) or time.monotonic() > deadline:
+                return prefs
+            self.browser.pump(0.1)
+
     def canvas(self):
         return self.browser.evaluate(
             "(() => { const c = Module.canvas || document.querySelector('canvas');"
             " const r = c.getBoundingClientRect();"
             " return {left: r.left, top: r.top, width: r.width, height: r.height, w: c.width, h: c.height}; })()")
 
-    def tap_object(self, target, settle=0.6):
-        """A real touch where the player sees the object (the console only says where it is)."""
+    def tap_object(self, target, settle=0.6, mouse=False):
+        """A real touch (or mouse click) where the player sees the object; the console only says
+        where that is."""
         point = self.ok(cmd='screenPoint', target=target)
         c = self.canvas()
         x = c['left'] + point['x'] * c['width'] / c['w']
         y = c['top'] + (c['h'] - point['y']) * c['height'] / c['h']
-        self.browser.tap(x, y)
+        if mouse:
+            self.browser.click(x, y)
+        else:
+            self.browser.tap(x, y)
         self.browser.pump(settle)
 
     def shot(self, path):
@@ -100,18 +113,33 @@ def changed(a, b, rect, threshold=48, step=3):
     return hits / max(total, 1)
 
 
+def red_on_head(shot):
+    """Strongly red pixels where the character's head and a cap on it are."""
+    rect = (shot.width * 0.28, shot.height * 0.60, shot.width * 0.44, shot.height * 0.12)
+    return shot.count(rect, lambda p: p[0] > 170 and p[1] < 90 and p[2] < 90)
+
+
 def load(browser, page, url, what):
+    # A mark on the old document tells its first-frame flag from the new one's.
+    browser.evaluate('window.roomieOldPage = true')
     start = time.monotonic()
     browser.navigate(url) if url else browser.reload()
-    if not browser.wait_for(FIRST_FRAME, 180):
-        print('\n'.join(browser.console_lines()[-30:]))
-        raise SystemExit('%s: no first frame within 180 s' % what)
+    seen = len(browser.errors())
+    # An error before the first frame ends the wait: the page will not draw.
+    drawn = browser.wait_for('!window.roomieOldPage && ' + FIRST_FRAME, 180,
+                             give_up=lambda: len(browser.errors()) > seen)
+    if not drawn:
+        for line in browser.console_lines()[-20:] + browser.errors():
+            print('  ' + line)
+        raise SystemExit('%s: no first frame (%.0f s)' % (what, time.monotonic() - start))
     print('%s: first frame after %.1f s' % (what, time.monotonic() - start))
     browser.pump(2.0)  # the scene's start-up tweens
     check(page.ok(cmd='scene')['name'] == 'MainScene', '%s: MainScene is the active scene' % what)
 
 
 def switch_mode(page, out):
+    """A real touch on the dance button and a mouse click back on the main one, judged from the
+    page's pixels. Returns the first screenshot of the main room (no cap yet)."""
     browser = page.browser
     before = page.shot(os.path.join(out, 'web-main.png'))
     browser.pump(0.5)
@@ -123,9 +151,10 @@ def switch_mode(page, out):
     print('room pixels changed: %.1f%% idle, %.1f%% after the tap' % (100 * noise, 100 * change))
     check(change > 0.3 and change > 3 * noise, 'a tap on the dance button changes the room on screen')
     check(page.get('@MainController', 'modes.2.isActive') is True, 'the dance mode is active')
-    page.tap_object('Mode Buttons/Main Button', settle=1.5)
+    page.tap_object('Mode Buttons/Main Button', settle=1.5, mouse=True)
     back = page.shot(os.path.join(out, 'web-main-again.png'))
-    check(changed(before, back, room) < max(0.15, 3 * noise), 'the main button brings the room back')
+    check(changed(before, back, room) < max(0.15, 3 * noise), 'a click on the main button brings the room back')
+    return before
 
 
 def buy_cap(page):
@@ -137,7 +166,7 @@ def buy_cap(page):
     name = page.get('Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Name:Text', 'text')
     check(name == 'Red Cap', 'the head tab shows the red cap (%s)' % name)
     page.tap_object('Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Buy')
-    prefs = page.prefs()
+    prefs = page.wait_prefs(lambda p: p.get('coinsCount') != 100)
     check(prefs.get('coinsCount') == 40 and prefs.get('isProductBought_head.cap') == 1,
           'the cap is bought for 60 of the 100 coins (%s coins)' % prefs.get('coinsCount'))
 
@@ -156,10 +185,11 @@ def main():
     page = Page(browser)
     try:
         load(browser, page, server.url(PAGE_QUERY), 'first visit')
-        switch_mode(page, out)
+        bare = switch_mode(page, out)
         buy_cap(page)
         page.shot(os.path.join(out, 'web-bought.png'))
-        browser.pump(1.0)  # the store reaches IndexedDB asynchronously
+        check(browser.wait_for('Module.roomieSaving && !Module.roomieSaving.busy', 10),
+              'the purchase is written to IndexedDB')
         load(browser, page, None, 'reload')
         prefs = page.prefs()
         check(prefs.get('coinsCount') == 40, 'the coins survive a reload (%s)' % prefs.get('coinsCount'))
@@ -167,7 +197,9 @@ def main():
               'the cap is still bought and worn after a reload')
         shown = page.get('MainController:MainController', 'coinsText.text')
         check(shown == '40', 'the room shows 40 coins after a reload (%s)' % shown)
-        page.shot(os.path.join(out, 'web-reloaded.png'))
+        worn = page.shot(os.path.join(out, 'web-reloaded.png'))
+        print('red pixels on the head: %d bare, %d after the reload' % (red_on_head(bare), red_on_head(worn)))
+        check(red_on_head(worn) > max(1000, 4 * red_on_head(bare)), 'the red cap is on the head after a reload')
         errors = browser.errors()
         for e in errors:
             print('  ' + e)

@@ -158,10 +158,11 @@ class Browser:
     def reload(self):
         self.page('Page.reload', ignoreCache=False)
 
-    def wait_for(self, expression, timeout):
-        """Polls an expression until it is truthy; its value, or None when time ran out."""
+    def wait_for(self, expression, timeout, give_up=lambda: False):
+        """Polls an expression until it is truthy; its value, or None when time ran out or
+        give_up() turned true."""
         deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and not give_up():
             try:
                 value = self.evaluate(expression)
             except ProtocolError:

@@ -7,12 +7,14 @@
   WebGL2 clear page of bench/floors/web/clear.html timed the same way.
 - Frame time: the interval between animation frames and the main thread's busy time per frame
   (DevTools Performance.getMetrics TaskDuration), over the same seconds in MainScene and on the
-  clear page.
+  clear page; MainScene once with the multisampling the game picked on its first frames and once
+  with it stored as off (the page's WebGL work is timed by the browser, not by those frames).
 
 usage: tools/perf/web.py [SITE_DIR] [--seconds S] [--reloads N]     (default build-web/site)
 """
 import argparse
 import gzip
+import json
 import os
 import statistics
 import sys
@@ -21,7 +23,7 @@ import time
 repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(repo, 'tests', 'web'))
 import cdp  # noqa: E402
-from browser_test import FIRST_FRAME, PAGE_QUERY  # noqa: E402
+from browser_test import BRIDGE, FIRST_FRAME, PAGE_QUERY  # noqa: E402
 
 FLOOR_DIR = os.path.join(repo, 'bench', 'floors', 'web')
 FLOOR_FIRST_FRAME = 'window.floor && window.floor.firstFrame > 0'
@@ -83,6 +85,12 @@ def main():
             cold, warm = first_frame(browser, server.url(path), flag, args.reloads)
             browser.pump(2.0)
             rows[name] = (cold, warm) + frames(browser, args.seconds)
+            if name == 'game':
+                picked = browser.evaluate("%s('{\"cmd\": \"prefs\"}')" % BRIDGE)
+                print('multisampling picked: %s' % json.loads(picked)['values'].get('msaaSamples'))
+                browser.evaluate("%s('{\"cmd\": \"prefs\", \"set\": {\"msaaSamples\": {\"int\": 0}}}')" % BRIDGE)
+                browser.pump(1.0)
+                rows['game, no multisampling'] = (float('nan'), float('nan')) + frames(browser, args.seconds)
         finally:
             browser.close()
             server.close()
@@ -90,10 +98,11 @@ def main():
     print('headless Chromium, SwiftShader WebGL 2, 540x1170 page pixels')
     labels = ('first frame, cold (s)', 'first frame, reload (s)', 'frame interval, mean (ms)',
               'frame interval, p95 (ms)', 'main thread busy per frame (ms)')
-    print('  %-34s %10s %10s %8s' % ('', 'game', 'floor', 'ratio'))
+    plain = rows['game, no multisampling']
+    print('  %-34s %10s %10s %8s %14s %8s' % ('', 'game', 'floor', 'ratio', 'game, no MSAA', 'ratio'))
     for i, label in enumerate(labels):
-        g, f = rows['game'][i], rows['floor'][i]
-        print('  %-34s %10.2f %10.2f %8.1f' % (label, g, f, g / f if f else float('nan')))
+        g, f, p = rows['game'][i], rows['floor'][i], plain[i]
+        print('  %-34s %10.2f %10.2f %8.1f %14.2f %8.1f' % (label, g, f, g / f, p, p / f))
 
 
 if __name__ == '__main__':
