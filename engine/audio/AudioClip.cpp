@@ -11,6 +11,11 @@
 namespace roomie {
 namespace {
 
+struct NamedAudio {
+    std::string name;
+    DecodedAudio audio;
+};
+
 constexpr std::uintmax_t kMaxFileBytes = 512u << 20;  // bytes; no sound of the game comes near
 
 bool readFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
@@ -33,25 +38,31 @@ bool readFile(const std::filesystem::path& file, std::vector<std::uint8_t>& byte
     return true;
 }
 
-std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& error) {
+// Reads and decodes without touching anything shared: it may run on a worker thread.
+Assets::Decoded decodeClip(const std::filesystem::path& file, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!readFile(file, bytes, error)) return nullptr;
-    DecodedAudio decoded;
+    auto decoded = std::make_shared<NamedAudio>();
+    decoded->name = file.stem().string();
     // The content decides, not the extension: a mislabelled file still reads or fails plainly.
     bool ok = false;
     if (WavDecoder::Sniff(bytes))
-        ok = WavDecoder::Decode(bytes, decoded, error);
+        ok = WavDecoder::Decode(bytes, decoded->audio, error);
     else if (VorbisDecoder::Sniff(bytes))
-        ok = VorbisDecoder::Decode(bytes, decoded, error);
+        ok = VorbisDecoder::Decode(bytes, decoded->audio, error);
     else
         error = bytes.size() < 12 ? "the file is too short for a sound" : "neither a WAV nor an Ogg Vorbis file";
     if (!ok) return nullptr;
-    if (decoded.samples.empty()) {
+    if (decoded->audio.samples.empty()) {
         error = "the file holds no samples";
         return nullptr;
     }
-    return AudioClip::FromSamples(file.stem().string(), std::move(decoded.samples), decoded.channels,
-                                  decoded.frequency);
+    return decoded;
+}
+
+std::shared_ptr<Asset> makeClip(Assets::Decoded product, std::string&) {
+    auto& d = *std::static_pointer_cast<NamedAudio>(product);
+    return AudioClip::FromSamples(std::move(d.name), std::move(d.audio.samples), d.audio.channels, d.audio.frequency);
 }
 
 bool validShape(int channels, int frequency) {
@@ -84,7 +95,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
-void AudioClip::RegisterLoader() { Assets::RegisterLoader<AudioClip>({".wav", ".ogg"}, loadClip); }
+void AudioClip::RegisterLoader() { Assets::RegisterDecoder<AudioClip>({".wav", ".ogg"}, decodeClip, makeClip); }
 
 float AudioClip::length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
 

@@ -17,6 +17,36 @@ std::uint64_t nextUid() {
     return ++counter;
 }
 
+struct DecodedPicture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Reads the file into bottom-up RGBA rows; touches nothing shared, so it may run on a worker thread.
+std::shared_ptr<DecodedPicture> decodePicture(const std::filesystem::path& file, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+        return nullptr;
+    }
+    // Files store the top row first; the engine keeps rows bottom-up.
+    auto picture = std::make_shared<DecodedPicture>();
+    picture->width = w;
+    picture->height = h;
+    picture->rgba.resize(static_cast<std::size_t>(w) * h * 4);
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&picture->rgba[(h - 1 - y) * row], data + y * row, row);
+    stbi_image_free(data);
+    return picture;
+}
+
+std::shared_ptr<Texture> fromPicture(DecodedPicture& picture) {
+    auto t = std::make_shared<Texture>();
+    t->SetPixels(picture.width, picture.height, std::move(picture.rgba));
+    return t;
+}
+
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -26,9 +56,12 @@ void Texture::Reflect(Reflector<Texture>& r) {
     r.property("width", &Texture::width);
     r.property("height", &Texture::height);
     // The asset's loader comes with its registration.
-    Assets::RegisterLoader<Texture>({".png", ".jpg"}, [](const std::filesystem::path& file, std::string& error) {
-        return std::static_pointer_cast<Asset>(FromFile(file, error));
-    });
+    Assets::RegisterDecoder<Texture>(
+        {".png", ".jpg"},
+        [](const std::filesystem::path& file, std::string& error) -> Assets::Decoded { return decodePicture(file, error); },
+        [](Assets::Decoded decoded, std::string&) -> std::shared_ptr<Asset> {
+            return fromPicture(*std::static_pointer_cast<DecodedPicture>(decoded));
+        });
 }
 
 Texture::Texture() : uid_(nextUid()) {}
@@ -43,20 +76,8 @@ Texture::Texture(int width, int height, Color fill) : uid_(nextUid()) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
-        return nullptr;
-    }
-    // Files store the top row first; the engine keeps rows bottom-up.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&rgba[(h - 1 - y) * row], data + y * row, row);
-    stbi_image_free(data);
-    auto t = std::make_shared<Texture>();
-    t->SetPixels(w, h, std::move(rgba));
-    return t;
+    const auto picture = decodePicture(file, error);
+    return picture ? fromPicture(*picture) : nullptr;
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
