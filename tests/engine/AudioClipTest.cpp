@@ -129,6 +129,41 @@ TEST_F(AudioClipTest, BrokenFilesAreErrorsNamingTheAsset) {
     }
 }
 
+// Decoding ahead on the workers changes nothing that Load gives, for good files and broken ones.
+TEST_F(AudioClipTest, PrefetchedFilesLoadAsTheyDoWithout) {
+    std::vector<BrokenCase> cases = brokenCases();
+    cases.push_back({"good ogg", testing::SineOgg(), ""});
+    cases.push_back({"good wav", testing::Wav16({-32768, 16384, 0, 32767}), ""});
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        assets.Write("Sounds/x.wav", c.bytes);
+        Assets::ClearCache();
+        std::string plainError, aheadError;
+        const auto plain = Load("Sounds/x", plainError);
+        Assets::ClearCache();
+        Assets::Prefetch({"Sounds/x", "Sounds/x.wav", "Sounds/none", "../Sounds/x"});
+        const auto ahead = Load("Sounds/x", aheadError);
+        ASSERT_EQ(static_cast<bool>(plain), static_cast<bool>(ahead));
+        EXPECT_EQ(plainError, aheadError);
+        if (plain) {
+            EXPECT_EQ(plain->interleaved(), ahead->interleaved());
+            EXPECT_EQ(plain->frequency(), ahead->frequency());
+            EXPECT_EQ(plain->name(), ahead->name());
+        }
+    }
+}
+
+// A decode no Load took is dropped, so a later Load reads the file as it is by then.
+TEST_F(AudioClipTest, DroppedPrefetchesLeaveNoStaleSound) {
+    assets.Write("Sounds/x.wav", testing::Wav16({100, 200}));
+    Assets::Prefetch({"Sounds/x"});
+    Assets::DropPrefetched();
+    assets.Write("Sounds/x.wav", testing::Wav16({300, 400, 500}));
+    auto clip = Assets::TryLoad<AudioClip>("Sounds/x");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->samples(), 3);
+}
+
 TEST_F(AudioClipTest, PathsResolveWithEitherExtensionAndMissOtherwise) {
     assets.Write("Sounds/a.wav", testing::Wav16({1}));
     assets.Write("Sounds/b.ogg", testing::SineOgg());
