@@ -6,6 +6,8 @@
 #include <unordered_set>
 
 #include "engine/data/DecodeWorkers.h"
+#include "engine/data/SceneDocument.h"
+#include "engine/data/SceneLoadError.h"
 
 namespace roomie {
 namespace {
@@ -33,6 +35,7 @@ struct AssetState {
     // handed without asking the file system. Built at the first Prefetch; Load never relies on it.
     std::vector<std::unordered_set<std::string>> index;
     bool indexed = false;
+    std::unordered_set<std::string> lookedInto;  // JSON assets Prefetch has read for the files they name
 };
 
 AssetState& state() {
@@ -178,6 +181,18 @@ void Assets::Prefetch(const std::vector<std::string>& paths) {
             if (!s.cache.contains(key) && !s.prefetched.contains(key)) startDecode(s, entry, key, file);
         }
     }
+    // A material names its picture inside its own file: look into the JSON assets named here too,
+    // each once. What cannot be read is left for its Load to report.
+    static const std::vector<std::string> kJson{".json"};
+    for (const std::string& path : paths) {
+        const auto file = resolveIndexed(s, path, kJson);
+        if (file.empty() || !hasExtension(file, kJson) || !staysInside(path)) continue;
+        if (!s.lookedInto.insert(file.lexically_normal().string()).second) continue;
+        try {
+            Prefetch(SceneDocument::Read(file, path).AssetPathCandidates());
+        } catch (const SceneLoadError&) {
+        }
+    }
 }
 
 void Assets::DropPrefetched() { state().prefetched.clear(); }
@@ -188,6 +203,7 @@ void Assets::ClearCache() {
     s.prefetched.clear();
     s.index.clear();
     s.indexed = false;
+    s.lookedInto.clear();
 }
 
 }  // namespace roomie

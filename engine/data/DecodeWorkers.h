@@ -12,7 +12,7 @@ namespace roomie {
 
 class DecodeWorkers {
 public:
-    static constexpr unsigned kMaxThreads = 8;
+    static constexpr unsigned kMaxThreads = 4;
 
     // The process's workers, started at the first use.
     static DecodeWorkers& Shared();

@@ -77,4 +77,23 @@ SceneDocument SceneDocument::Parse(const std::string& text, std::string displayN
     return doc;
 }
 
+std::vector<std::string> SceneDocument::AssetPathCandidates() const {
+    std::vector<std::string> out;
+    std::vector<const nlohmann::json*> todo{&json_};
+    while (!todo.empty()) {
+        const nlohmann::json* j = todo.back();
+        todo.pop_back();
+        if (j->is_string()) {
+            const auto& text = j->get_ref<const std::string&>();
+            if (text.find('/') != std::string::npos) out.push_back(text);
+        } else if (j->is_object()) {
+            for (auto it = j->begin(); it != j->end(); ++it)
+                if (it.key() != "prefab" && it.key() != "includes") todo.push_back(&*it);
+        } else if (j->is_array()) {
+            for (const auto& child : *j) todo.push_back(&child);
+        }
+    }
+    return out;
+}
+
 }  // namespace roomie

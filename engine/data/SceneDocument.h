@@ -3,6 +3,7 @@
 // deeper than any real scene are refused before parsing, so nothing later walks them recursively.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,10 @@ public:
     static std::string ReadText(const std::filesystem::path& file, const std::string& displayName);
     // Parses `text` as if read from a file of that name. Throws SceneLoadError.
     static SceneDocument Parse(const std::string& text, std::string displayName);
+
+    // Its strings that may name asset files (they hold a '/'), leaving out the scene files it
+    // includes and the prefabs it copies: those the scene loader opens itself.
+    std::vector<std::string> AssetPathCandidates() const;
 
     const std::string& name() const { return name_; }
     const nlohmann::json& json() const { return json_; }

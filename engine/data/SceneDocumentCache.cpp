@@ -10,22 +10,6 @@ std::map<std::string, SceneDocumentCache::Entry>& entries() {
     return cache;
 }
 
-std::vector<std::string> pathLikeStrings(const nlohmann::json& root) {
-    std::vector<std::string> out;
-    std::vector<const nlohmann::json*> todo{&root};
-    while (!todo.empty()) {
-        const nlohmann::json* j = todo.back();
-        todo.pop_back();
-        if (j->is_string()) {
-            const auto& text = j->get_ref<const std::string&>();
-            if (text.find('/') != std::string::npos) out.push_back(text);
-        } else if (j->is_structured()) {
-            for (const auto& child : *j) todo.push_back(&child);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 const SceneDocumentCache::Entry& SceneDocumentCache::Get(const std::filesystem::path& file, const std::string& key,
@@ -37,7 +21,7 @@ const SceneDocumentCache::Entry& SceneDocumentCache::Get(const std::filesystem::
     if (auto it = cache.find(id); it != cache.end() && it->second.text == text) return it->second;
     auto doc = std::make_shared<const SceneDocument>(SceneDocument::Parse(text, displayName));
     Entry& e = cache[id];
-    e.assetPaths = pathLikeStrings(doc->json());
+    e.assetPaths = doc->AssetPathCandidates();
     e.doc = std::move(doc);
     e.text = std::move(text);
     return e;
