@@ -58,6 +58,7 @@ bool openWindow(Engine& engine, const CommandLineOptions& o, std::string& error)
     w.vsync = !o.console;
     w.takeInput = !o.console;
     w.msaaFromSettings = true;
+    if (!o.engine.dataDir.empty()) w.programCacheDir = o.engine.dataDir + "/programs";
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(engine.world(), w, error);
     if (!window) return false;
     engine.SetPlatform(std::move(window));

@@ -98,7 +98,7 @@ private:
     SceneRefResolver sceneScope_;
     SceneRefResolver templateScope_;
     std::deque<SceneRefResolver> prefabScopes_;  // one per prefab copy; addresses stay put
-    std::map<std::string, std::unique_ptr<SceneDocument>> documents_;
+    std::map<std::string, std::shared_ptr<const SceneDocument>> documents_;  // kept alive while fields point in
     std::vector<OpenFile> openFiles_;  // the include chain, for cycles
     std::vector<PendingField> pending_;
     std::size_t objectCount_ = 0;  // objects this load has created

@@ -47,12 +47,16 @@ std::string parseReason(const std::string& what) {
 
 }  // namespace
 
-SceneDocument SceneDocument::Read(const std::filesystem::path& file, std::string displayName) {
+std::string SceneDocument::ReadText(const std::filesystem::path& file, const std::string& displayName) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneLoadError(displayName + ": cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), std::move(displayName));
+    return std::move(text).str();
+}
+
+SceneDocument SceneDocument::Read(const std::filesystem::path& file, std::string displayName) {
+    return Parse(ReadText(file, displayName), std::move(displayName));
 }
 
 SceneDocument SceneDocument::Parse(const std::string& text, std::string displayName) {

@@ -12,6 +12,8 @@ class SceneDocument {
 public:
     // Reads `file`; `displayName` is how errors name it ("scenes/MainScene.json"). Throws SceneLoadError.
     static SceneDocument Read(const std::filesystem::path& file, std::string displayName);
+    // The text of `file`, unparsed. Throws SceneLoadError when it cannot be opened.
+    static std::string ReadText(const std::filesystem::path& file, const std::string& displayName);
     // Parses `text` as if read from a file of that name. Throws SceneLoadError.
     static SceneDocument Parse(const std::string& text, std::string displayName);
 

@@ -72,6 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     if (!w->openWindow(error)) return nullptr;
     GlesBackend::Options o;
     o.msaaSamples = options.msaaSamples;
+    o.programCacheDir = options.programCacheDir;
     auto backend = GlesBackend::Create(std::move(o), error);
     if (!backend) return nullptr;
     RenderSystem* render = world.GetSystem<RenderSystem>();

@@ -29,6 +29,7 @@ struct WindowOptions {
     // The game's window: multisampling follows the player's setting (see MsaaSetting), measured
     // from the first frames when the window takes input, i.e. is not driven by the console.
     bool msaaFromSettings = false;
+    std::string programCacheDir;  // linked shader programs kept between starts; empty: none
 };
 
 class SdlWindow : public Platform {

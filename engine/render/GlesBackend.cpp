@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/internal/GlesShaders.h"
+#include "engine/render/internal/ProgramCache.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MipChain.h"
@@ -137,8 +138,9 @@ GlesBackend::~GlesBackend() {
 }
 
 bool GlesBackend::init(std::string& error) {
-    if (!meshProgram_.Build(gles::kMeshVertex, gles::kMeshFragment, error)) return false;
-    if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error)) return false;
+    const ProgramCache cache(options_.programCacheDir);
+    if (!meshProgram_.Build(gles::kMeshVertex, gles::kMeshFragment, error, &cache, "mesh")) return false;
+    if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error, &cache, "quad")) return false;
     GlesProgram& m = meshProgram_;
     mu_ = {m.Uniform("uViewProj"), m.Uniform("uUvTransform"),
            m.Uniform("uColor"), m.Uniform("uEmission"), m.Uniform("uLit"), m.Uniform("uAmbientSky"),

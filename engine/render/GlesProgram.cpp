@@ -1,8 +1,11 @@
 #include "engine/render/internal/GlesProgram.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <GLES3/gl3.h>
+
+#include "engine/render/internal/ProgramCache.h"
 
 namespace roomie {
 namespace {
@@ -31,7 +34,10 @@ GlesProgram::~GlesProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GlesProgram::Build(const char* vertex, const char* fragment, std::string& error) {
+bool GlesProgram::Build(const char* vertex, const char* fragment, std::string& error, const ProgramCache* cache,
+                        const std::string& label) {
+    const std::uint64_t key = cache ? ProgramCache::Key(vertex, fragment) : 0;
+    if (cache && (program_ = cache->Load(label, key))) return true;
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) return false;
     GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
@@ -42,6 +48,7 @@ bool GlesProgram::Build(const char* vertex, const char* fragment, std::string& e
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
+    if (cache) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -55,6 +62,7 @@ bool GlesProgram::Build(const char* vertex, const char* fragment, std::string& e
         error = std::string("link: ") + log.data();
         return false;
     }
+    if (cache) cache->Store(label, key, program_);
     return true;
 }
 

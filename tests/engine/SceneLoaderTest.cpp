@@ -112,8 +112,11 @@ protected:
 
     // Loads `text` as the scene "Case" (scenes/Case.json in a scratch asset folder).
     bool LoadText(const std::string& text, std::string& error) {
-        std::ofstream(scratch_ / "scenes" / "Case.json", std::ios::binary) << text;
+        Write("scenes/Case.json", text);
         return SceneLoader::Load("Case", *staging, error);
+    }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(scratch_ / relative, std::ios::binary) << text;
     }
     bool LoadGood(std::string& error) { return SceneLoader::LoadFile((kFixtures / "Good.json").string(), *staging, error); }
     SceneObject* At(const std::string& path) const {
@@ -379,6 +382,23 @@ TEST_F(SceneLoaderTest, MissingSceneIsNamedInTheError) {
     std::string error;
     EXPECT_FALSE(SceneLoader::Load("Nowhere", *staging, error));
     EXPECT_EQ(error, "no scene 'Nowhere': scenes/Nowhere.json is in none of the asset folders");
+}
+
+// Parsed files are kept between loads, but an edit shows at the next load even when it keeps the
+// file's size and lands within the same time stamp.
+TEST_F(SceneLoaderTest, EditedFilesShowAtTheNextLoad) {
+    const std::string scene = R"({"includes": ["scenes/Part"], "objects": [{"name": "Room"}]})";
+    std::string error;
+    for (const char* lamp : {"LampA", "LampB"}) {
+        Write("scenes/Part.json", std::string(R"({"objects": [{"name": ")") + lamp + R"("}]})");
+        ASSERT_TRUE(LoadText(scene, error)) << error;
+        EXPECT_TRUE(At(lamp)) << lamp;
+        while (staging->childCount() > 0) World::DestroyImmediate(staging->child(0));
+    }
+    Write("scenes/Part.json", R"({"objects": [{"name": "LampC"])");
+    EXPECT_FALSE(LoadText(scene, error));
+    EXPECT_NE(error.find("scenes/Part.json: line 1"), std::string::npos) << error;
+    ExpectNothingLeft(world->templates().childCount());
 }
 
 // The world moves a staged scene in and wakes it; the scene before keeps running until then, and

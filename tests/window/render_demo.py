@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The render demo in a real window under Xvfb, driven by the console: lit primitives, a textured
 quad with an offset, a sprite, Cyrillic text, a slider and a button. Screenshots are checked at a
-few pixels with a tolerance; a click on the button changes a label; a drag moves the slider.
+few pixels with a tolerance; a click on the button changes a label; a drag moves the slider. Later
+starts draw the same picture from the linked programs kept in the data folder, or from damaged
+ones, which are compiled again.
 
 usage: render_demo.py PATH/TO/roomie OUT_DIR
 """
@@ -129,6 +131,7 @@ def main():
     finally:
         status = game.close()
     check(status == 0, 'roomie exits with status 0 (got %s)' % status)
+    program_cache(roomie, out)
     if failures:
         raise SystemExit('%d check(s) failed' % len(failures))
 
@@ -216,6 +219,44 @@ def run(game, out):
     game.ok(cmd='screenshot', path=third)
     ok, p = Shot(third).near(track['x'] + track['width'] * 0.8, y, (255, 200, 61), 50)
     check(ok, 'the fill reaches the right after the drag: %s' % (p,))
+
+
+def first_picture(roomie, data_dir, path):
+    game = Game(roomie, data_dir)
+    try:
+        game.ok(cmd='step', frames=3)
+        game.ok(cmd='screenshot', path=path)
+    finally:
+        game.close()
+    return Shot(path).rows
+
+
+def program_cache(roomie, out):
+    fresh = os.path.join(out, 'programs_fresh')
+    shutil.rmtree(fresh, ignore_errors=True)
+    reference = first_picture(roomie, fresh, os.path.join(out, 'programs_fresh.png'))
+    kept = os.path.join(fresh, 'programs')
+    names = sorted(os.listdir(kept)) if os.path.isdir(kept) else []
+    check(names == ['mesh.program', 'quad.program'], 'the linked programs are kept in the data folder: %s' % names)
+    sizes = {n: os.path.getsize(os.path.join(kept, n)) for n in names}
+
+    def damage(folder):
+        with open(os.path.join(folder, 'mesh.program'), 'r+b') as f:
+            f.truncate(sizes['mesh.program'] // 2)
+        with open(os.path.join(folder, 'quad.program'), 'r+b') as f:
+            f.seek(sizes['quad.program'] - 16)
+            f.write(b'\xff' * 8)
+
+    for label, harm in [('kept', None), ('damaged', damage)]:
+        data_dir = os.path.join(out, 'programs_' + label)
+        shutil.rmtree(data_dir, ignore_errors=True)
+        shutil.copytree(kept, os.path.join(data_dir, 'programs'))
+        if harm:
+            harm(os.path.join(data_dir, 'programs'))
+        rows = first_picture(roomie, data_dir, os.path.join(out, 'programs_%s.png' % label))
+        check(rows == reference, 'a start with %s programs draws the same picture as a fresh one' % label)
+        now = {n: os.path.getsize(os.path.join(data_dir, 'programs', n)) for n in names}
+        check(now == sizes, 'the %s programs are whole afterwards: %s' % (label, now))
 
 
 if __name__ == '__main__':

@@ -28,6 +28,7 @@ public:
     struct Options {
         int msaaSamples = 4;             // 0: no multisampling
         std::function<void()> present;   // shows the default framebuffer (swap buffers)
+        std::string programCacheDir;     // linked programs kept between starts; empty: none
     };
 
     static std::unique_ptr<GlesBackend> Create(Options options, std::string& error);

@@ -5,6 +5,8 @@
 
 namespace roomie {
 
+class ProgramCache;
+
 class GlesProgram {
 public:
     GlesProgram() = default;
@@ -12,7 +14,10 @@ public:
     GlesProgram(const GlesProgram&) = delete;
     GlesProgram& operator=(const GlesProgram&) = delete;
 
-    bool Build(const char* vertex, const char* fragment, std::string& error);
+    // With a cache, a binary it holds for these sources takes the place of compiling, and a
+    // freshly linked program goes into it under `label`.
+    bool Build(const char* vertex, const char* fragment, std::string& error, const ProgramCache* cache = nullptr,
+               const std::string& label = {});
     void Use() const;
     int Uniform(const char* name);
     unsigned id() const { return program_; }

@@ -1,0 +1,111 @@
+#include "engine/render/internal/ProgramCache.h"
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+namespace roomie {
+namespace {
+
+constexpr char kMagic[8] = {'r', 'o', 'o', 'm', 'p', 'r', 'g', '1'};
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+constexpr std::uint32_t kMaxBinaryBytes = 64u << 20;  // far above any real program
+
+struct Header {
+    char magic[8];
+    std::uint64_t key;
+    std::uint32_t format;
+    std::uint32_t length;
+    std::uint64_t checksum;
+};
+
+std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t h = kFnvOffset) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * kFnvPrime;
+    return h;
+}
+
+std::uint64_t fnv(const char* text, std::uint64_t h) { return fnv(text ? text : "", text ? std::strlen(text) + 1 : 1, h); }
+
+const char* glString(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
+
+}  // namespace
+
+ProgramCache::ProgramCache(std::filesystem::path folder) : folder_(std::move(folder)) {
+    if (folder_.empty()) return;
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    usable_ = formats > 0;
+}
+
+std::uint64_t ProgramCache::Key(const char* vertex, const char* fragment) {
+    std::uint64_t h = fnv(vertex, kFnvOffset);
+    h = fnv(fragment, h);
+    for (GLenum s : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) h = fnv(glString(s), h);
+    return h;
+}
+
+std::filesystem::path ProgramCache::file(const std::string& label) const { return folder_ / (label + ".program"); }
+
+unsigned ProgramCache::Load(const std::string& label, std::uint64_t key) const {
+    if (!usable_) return 0;
+    std::ifstream in(file(label), std::ios::binary);
+    Header h{};
+    if (!in || !in.read(reinterpret_cast<char*>(&h), sizeof h)) return 0;
+    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != key || h.length == 0 || h.length > kMaxBinaryBytes)
+        return 0;
+    std::vector<char> binary(h.length);
+    if (!in.read(binary.data(), h.length) || fnv(binary.data(), binary.size()) != h.checksum) return 0;
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, h.format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    glGetError();  // a refused binary may leave an error behind; it is answered by compiling
+    if (!ok) {
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void ProgramCache::Store(const std::string& label, std::uint64_t key, unsigned program) const {
+    if (!usable_) return;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0 || static_cast<std::uint32_t>(length) > kMaxBinaryBytes) return;
+    std::vector<char> binary(static_cast<std::size_t>(length));
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, binary.data());
+    if (glGetError() != GL_NO_ERROR || written <= 0) return;
+    binary.resize(static_cast<std::size_t>(written));
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.key = key;
+    h.format = format;
+    h.length = static_cast<std::uint32_t>(binary.size());
+    h.checksum = fnv(binary.data(), binary.size());
+    // Written beside and renamed into place: a start that reads it never sees half a file.
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    const auto target = file(label);
+    auto temp = target;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&h), sizeof h);
+        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+}
+
+}  // namespace roomie
