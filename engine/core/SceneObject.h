@@ -42,6 +42,8 @@ public:
     // Whether `a` comes before `b` in hierarchy order (each object before its children, siblings in
     // order). Allocates nothing.
     static bool HierarchyBefore(const SceneObject& a, const SceneObject& b);
+    // Whether behaviour `a` comes before `b` on the object they share.
+    static bool BehaviourBefore(const Behaviour& a, const Behaviour& b);
 
     // Adds a behaviour; on an active object its creation step (and OnEnable) runs at once.
     Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);
