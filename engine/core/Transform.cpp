@@ -32,18 +32,23 @@ Matrix4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+void Transform::refreshWorld() const {
     static std::uint64_t stamps = 0;
     const Transform* p = parent();
-    const Matrix4 parentWorld = p ? p->localToWorldMatrix() : Matrix4(1.0f);  // validates the chain above
+    if (p) p->refreshWorld();  // validates the chain above
     const std::uint64_t parentStamp = p ? p->worldStamp_ : 0;
-    if (worldStamp_ != 0 && worldVersion_ == version_ && worldParent_ == p && worldParentStamp_ == parentStamp)
-        return world_;
-    world_ = p ? parentWorld * localMatrix() : localMatrix();
+    if (worldStamp_ != 0 && worldVersion_ == version_ && worldParent_ == p && worldParentStamp_ == parentStamp) return;
+    world_ = p ? p->world_ * localMatrix() : localMatrix();
+    worldRotation_ = p ? p->worldRotation_ * localRotation_ : localRotation_;
+    worldScale_ = p ? p->worldScale_ * localScale_ : localScale_;
     worldStamp_ = ++stamps;
     worldVersion_ = version_;
     worldParent_ = p;
     worldParentStamp_ = parentStamp;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    refreshWorld();
     return world_;
 }
 
@@ -60,8 +65,8 @@ void Transform::position(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 void Transform::rotation(Quaternion world) {
@@ -73,8 +78,8 @@ Vector3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
 void Transform::eulerAngles(Vector3 d) { rotation(math::Euler(d)); }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    refreshWorld();
+    return worldScale_;
 }
 
 void Transform::PoseUnder(const SceneObject& ancestor, Vector3& position, Quaternion& rotation) const {

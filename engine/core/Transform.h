@@ -57,15 +57,20 @@ public:
     unsigned version() const { return version_; }
 
 private:
+    // Works out the world matrix, rotation and scale again if this transform or one above it changed.
+    void refreshWorld() const;
+
     SceneObject* owner_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     unsigned version_ = 0;
-    // The world matrix as last worked out, good while this transform's version, its parent and the
+    // The world matrix, rotation and lossy scale as last worked out, good while this transform's version, its parent and the
     // parent's own stamp are those it was made from. Each new matrix gets a fresh stamp, so a change
     // anywhere up the chain reaches every descendant without visiting it.
     mutable Matrix4 world_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
     mutable std::uint64_t worldStamp_ = 0;   // 0: never worked out
     mutable unsigned worldVersion_ = 0;
     mutable const Transform* worldParent_ = nullptr;
