@@ -20,11 +20,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->object() : nullptr, worldPositionStays);
 }
 
-void Transform::localPosition(Vector3 p) { localPosition_ = p; ++version_; }
-void Transform::localRotation(Quaternion q) { localRotation_ = glm::normalize(q); ++version_; }
+void Transform::localPosition(Vector3 p) {
+    localPosition_ = p;
+    ++version_;
+    ++edits_;
+}
+
+void Transform::localRotation(Quaternion q) {
+    localRotation_ = glm::normalize(q);
+    ++version_;
+    ++edits_;
+}
+
 Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
 void Transform::localEulerAngles(Vector3 d) { localRotation(math::Euler(d)); }
-void Transform::localScale(Vector3 s) { localScale_ = s; ++version_; }
+
+void Transform::localScale(Vector3 s) {
+    localScale_ = s;
+    ++version_;
+    ++edits_;
+}
 
 Matrix4 Transform::localMatrix() const {
     Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
@@ -34,9 +49,11 @@ Matrix4 Transform::localMatrix() const {
 
 void Transform::refreshWorld() const {
     static std::uint64_t stamps = 0;
+    if (checkedAt_ == edits_) return;  // nothing anywhere moved since
     const Transform* p = parent();
     if (p) p->refreshWorld();  // validates the chain above
     const std::uint64_t parentStamp = p ? p->worldStamp_ : 0;
+    checkedAt_ = edits_;
     if (worldStamp_ != 0 && worldVersion_ == version_ && worldParent_ == p && worldParentStamp_ == parentStamp) return;
     world_ = p ? p->world_ * localMatrix() : localMatrix();
     worldRotation_ = p ? p->worldRotation_ * localRotation_ : localRotation_;

@@ -55,6 +55,10 @@ public:
 
     // Counts every change of this transform's local values; cheap change detection for systems.
     unsigned version() const { return version_; }
+    // Counts every change of any transform's local values or parent: while it stands still, every
+    // cached world value is good without looking up the chain.
+    static std::uint64_t edits() { return edits_; }
+    static void NoteEdit() { ++edits_; }
 
 private:
     // Works out the world matrix, rotation and scale again if this transform or one above it changed.
@@ -75,6 +79,8 @@ private:
     mutable unsigned worldVersion_ = 0;
     mutable const Transform* worldParent_ = nullptr;
     mutable std::uint64_t worldParentStamp_ = 0;
+    mutable std::uint64_t checkedAt_ = 0;    // edits() when the chain was last found good
+    static inline std::uint64_t edits_ = 1;
 };
 
 }  // namespace roomie
