@@ -53,7 +53,7 @@ const std::vector<T*>& EnabledList<T>::InHierarchyOrder() {
     if (s.orderedVersion == s.version && s.orderedTree == SceneObject::treeVersion()) return s.ordered;
     s.ordered = s.items;
     std::sort(s.ordered.begin(), s.ordered.end(), [](const T* a, const T* b) {
-        if (&a->object() != &b->object()) return SceneObject::HierarchyBefore(a->object(), b->object());
+        if (&a->object() != &b->object()) return a->object().hierarchyIndex() < b->object().hierarchyIndex();
         return SceneObject::BehaviourBefore(*a, *b);
     });
     s.orderedVersion = s.version;

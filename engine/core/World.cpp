@@ -194,6 +194,13 @@ std::vector<SceneObject*> World::AllObjects(bool includeInactive) const {
     return out;
 }
 
+void World::numberHierarchy() const {
+    if (numberedTree_ == SceneObject::treeVersion_) return;
+    numberedTree_ = SceneObject::treeVersion_;
+    std::uint32_t next = 0;
+    for (const auto& r : roots_) r->number(next);
+}
+
 SceneObject* World::Find(const std::string& name) {
     for (SceneObject* o : Current().AllObjects(false))
         if (o->name() == name) return o;
