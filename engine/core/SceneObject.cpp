@@ -62,6 +62,24 @@ bool SceneObject::HierarchyBefore(const SceneObject& a, const SceneObject& b) {
     return x->siblingIndex() < y->siblingIndex();
 }
 
+std::uint32_t SceneObject::hierarchyIndex() const {
+    world_->numberHierarchy();
+    return hierarchyIndex_;
+}
+
+void SceneObject::number(std::uint32_t& next) const {
+    hierarchyIndex_ = next++;
+    for (const auto& c : children_) c->number(next);
+}
+
+bool SceneObject::BehaviourBefore(const Behaviour& a, const Behaviour& b) {
+    for (const auto& x : a.object().behaviours_) {
+        if (x.get() == &b) return false;
+        if (x.get() == &a) return true;
+    }
+    return false;
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsDescendantOf(this))) return;
     const Vector3 pos = transform_->position();

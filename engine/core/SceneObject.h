@@ -42,6 +42,13 @@ public:
     // Whether `a` comes before `b` in hierarchy order (each object before its children, siblings in
     // order). Allocates nothing.
     static bool HierarchyBefore(const SceneObject& a, const SceneObject& b);
+    // The object's place in a walk of its world's tree (each object before its children, siblings in
+    // order), numbered again only after the tree changed: ordering by it is HierarchyBefore at the
+    // cost of a comparison. Objects outside the world's roots (templates, a scene being staged) keep
+    // whatever number they had.
+    std::uint32_t hierarchyIndex() const;
+    // Whether behaviour `a` comes before `b` on the object they share.
+    static bool BehaviourBefore(const Behaviour& a, const Behaviour& b);
 
     // Adds a behaviour; on an active object its creation step (and OnEnable) runs at once.
     Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);
@@ -78,6 +85,7 @@ private:
     SceneObject(World& world, std::string name);
     void propagateActive();
     void collect(std::vector<SceneObject*>& out, bool includeInactive) const;
+    void number(std::uint32_t& next) const;
 
     World* world_;
     std::string name_;
@@ -87,6 +95,7 @@ private:
     bool keepOnLoad_ = false;
     bool isRoot_ = false;  // one of the world's roots (not a staging or template holder)
     bool destroying_ = false;
+    mutable std::uint32_t hierarchyIndex_ = 0;
     std::unique_ptr<Transform> transform_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

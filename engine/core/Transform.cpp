@@ -20,11 +20,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->object() : nullptr, worldPositionStays);
 }
 
-void Transform::localPosition(Vector3 p) { localPosition_ = p; ++version_; }
-void Transform::localRotation(Quaternion q) { localRotation_ = glm::normalize(q); ++version_; }
+void Transform::localPosition(Vector3 p) {
+    localPosition_ = p;
+    ++version_;
+    ++edits_;
+}
+
+void Transform::localRotation(Quaternion q) {
+    localRotation_ = glm::normalize(q);
+    ++version_;
+    ++edits_;
+}
+
 Vector3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
 void Transform::localEulerAngles(Vector3 d) { localRotation(math::Euler(d)); }
-void Transform::localScale(Vector3 s) { localScale_ = s; ++version_; }
+
+void Transform::localScale(Vector3 s) {
+    localScale_ = s;
+    ++version_;
+    ++edits_;
+}
 
 Matrix4 Transform::localMatrix() const {
     Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
@@ -32,18 +47,25 @@ Matrix4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
+void Transform::refreshWorld() const {
     static std::uint64_t stamps = 0;
+    if (checkedAt_ == edits_) return;  // nothing anywhere moved since
     const Transform* p = parent();
-    const Matrix4 parentWorld = p ? p->localToWorldMatrix() : Matrix4(1.0f);  // validates the chain above
+    if (p) p->refreshWorld();  // validates the chain above
     const std::uint64_t parentStamp = p ? p->worldStamp_ : 0;
-    if (worldStamp_ != 0 && worldVersion_ == version_ && worldParent_ == p && worldParentStamp_ == parentStamp)
-        return world_;
-    world_ = p ? parentWorld * localMatrix() : localMatrix();
+    checkedAt_ = edits_;
+    if (worldStamp_ != 0 && worldVersion_ == version_ && worldParent_ == p && worldParentStamp_ == parentStamp) return;
+    world_ = p ? p->world_ * localMatrix() : localMatrix();
+    worldRotation_ = p ? p->worldRotation_ * localRotation_ : localRotation_;
+    worldScale_ = p ? p->worldScale_ * localScale_ : localScale_;
     worldStamp_ = ++stamps;
     worldVersion_ = version_;
     worldParent_ = p;
     worldParentStamp_ = parentStamp;
+}
+
+Matrix4 Transform::localToWorldMatrix() const {
+    refreshWorld();
     return world_;
 }
 
@@ -60,8 +82,8 @@ void Transform::position(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 void Transform::rotation(Quaternion world) {
@@ -73,8 +95,8 @@ Vector3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
 void Transform::eulerAngles(Vector3 d) { rotation(math::Euler(d)); }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    refreshWorld();
+    return worldScale_;
 }
 
 void Transform::PoseUnder(const SceneObject& ancestor, Vector3& position, Quaternion& rotation) const {

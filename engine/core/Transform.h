@@ -55,21 +55,32 @@ public:
 
     // Counts every change of this transform's local values; cheap change detection for systems.
     unsigned version() const { return version_; }
+    // Counts every change of any transform's local values or parent: while it stands still, every
+    // cached world value is good without looking up the chain.
+    static std::uint64_t edits() { return edits_; }
+    static void NoteEdit() { ++edits_; }
 
 private:
+    // Works out the world matrix, rotation and scale again if this transform or one above it changed.
+    void refreshWorld() const;
+
     SceneObject* owner_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     unsigned version_ = 0;
-    // The world matrix as last worked out, good while this transform's version, its parent and the
+    // The world matrix, rotation and lossy scale as last worked out, good while this transform's version, its parent and the
     // parent's own stamp are those it was made from. Each new matrix gets a fresh stamp, so a change
     // anywhere up the chain reaches every descendant without visiting it.
     mutable Matrix4 world_{1.0f};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
     mutable std::uint64_t worldStamp_ = 0;   // 0: never worked out
     mutable unsigned worldVersion_ = 0;
     mutable const Transform* worldParent_ = nullptr;
     mutable std::uint64_t worldParentStamp_ = 0;
+    mutable std::uint64_t checkedAt_ = 0;    // edits() when the chain was last found good
+    static inline std::uint64_t edits_ = 1;
 };
 
 }  // namespace roomie

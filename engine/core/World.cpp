@@ -177,6 +177,7 @@ std::unique_ptr<SceneObject> World::detach(SceneObject& object) {
 void World::attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject* raw = object.get();
     ++SceneObject::treeVersion_;
+    Transform::NoteEdit();
     raw->parent_ = parent;
     raw->isRoot_ = parent == nullptr;
     if (parent)
@@ -191,6 +192,13 @@ std::vector<SceneObject*> World::AllObjects(bool includeInactive) const {
     out.reserve(256);
     for (const auto& r : roots_) r->collect(out, includeInactive);
     return out;
+}
+
+void World::numberHierarchy() const {
+    if (numberedTree_ == SceneObject::treeVersion_) return;
+    numberedTree_ = SceneObject::treeVersion_;
+    std::uint32_t next = 0;
+    for (const auto& r : roots_) r->number(next);
 }
 
 SceneObject* World::Find(const std::string& name) {
@@ -337,6 +345,8 @@ void World::switchScene(std::unique_ptr<SceneObject> staged, const std::string& 
         staged->children_.erase(staged->children_.begin());
         child->parent_ = nullptr;
         child->isRoot_ = true;
+        ++SceneObject::treeVersion_;
+        Transform::NoteEdit();
         fresh.push_back(child.get());
         roots_.push_back(std::move(child));
     }

@@ -97,6 +97,8 @@ private:
         double dueTime;  // scaled time, like the game's other delays
     };
 
+    // Gives every object under the roots its SceneObject::hierarchyIndex, if the tree changed since.
+    void numberHierarchy() const;
     void runFixedSteps();
     void runStarts();
     void forEachLive(const std::function<void(Behaviour&)>& fn);
@@ -120,6 +122,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<PendingDestroy> dueDestroys_;   // this frame's share of pendingDestroys_
     bool compactNeeded_ = false;
+    mutable std::uint64_t numberedTree_ = ~0ull;  // SceneObject::treeVersion() when last numbered
     TimeState time_;
     ScreenState screen_;
     RandomGenerator random_;

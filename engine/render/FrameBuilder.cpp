@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphEmitter.h"
@@ -53,30 +54,42 @@ bool sphereVisible(const Matrix4& vp, Vector3 centre, float radius) {
 
 Vector3 rgb(Color c, float intensity) { return Vector3(c) * intensity; }
 
+// The enabled T of this world, in hierarchy order.
+template <class T>
+void enabledIn(const World& world, std::vector<T*>& out) {
+    out.clear();
+    for (T* t : EnabledList<T>::InHierarchyOrder())
+        if (&t->object().world() == &world) out.push_back(t);
+}
+
+// A stable insertion sort: the lists it orders are short, and std::stable_sort takes a scratch
+// buffer from the heap every frame.
+template <class T, class Less>
+void insertionSort(std::vector<T>& v, Less less) {
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        T x = v[i];
+        std::size_t j = i;
+        for (; j > 0 && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+        v[j] = x;
+    }
+}
+
 }  // namespace
 
 FrameBuilder::FrameBuilder() = default;
 FrameBuilder::~FrameBuilder() = default;
 
 void FrameBuilder::gather(World& world) {
-    cameras_.clear();
-    meshes_.clear();
-    sprites_.clear();
-    texts_.clear();
-    lights_.clear();
-    for (SceneObject* o : world.AllObjects(false))
-        for (int i = 0; i < o->behaviourCount(); ++i) {
-            Behaviour* b = o->behaviour(i);
-            if (!b->isActiveAndEnabled()) continue;
-            if (auto* m = dynamic_cast<MeshRenderer*>(b)) meshes_.push_back(m);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(b)) sprites_.push_back(s);
-            else if (auto* t = dynamic_cast<TextMesh*>(b)) texts_.push_back(t);
-            else if (auto* l = dynamic_cast<Light*>(b)) lights_.push_back(l);
-            else if (auto* c = dynamic_cast<Camera*>(b)) cameras_.push_back(c);
-        }
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    enabledIn(world, meshes_);
+    enabledIn(world, sprites_);
+    enabledIn(world, texts_);
+    enabledIn(world, cameras_);
+    insertionSort(cameras_, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // Directional lights first: they matter everywhere.
-    std::stable_partition(lights_.begin(), lights_.end(), [](const Light* l) { return l->type == LightType::Directional; });
+    enabledIn(world, lights_);
+    insertionSort(lights_, [](const Light* a, const Light* b) {
+        return a->type == LightType::Directional && b->type != LightType::Directional;
+    });
 }
 
 void FrameBuilder::Build(World& world, FrameData& out, OverlaySource* overlay) {
@@ -127,7 +140,7 @@ void FrameBuilder::buildCamera(const Camera& camera, CameraPass& pass) {
     else pass.particles.Clear();
 }
 
-void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) const {
+void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
     pass.opaque.clear();
     pass.transparent.clear();
     static const Material plain;  // what a renderer without materials shows: lit white
@@ -151,16 +164,18 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) const {
         for (std::size_t i = 0; i < slots; ++i) {
             const Material* m = r->materials.empty() ? &plain : r->materials[i].get();
             if (!m) continue;
-            MeshDraw d{&mesh, mesh.submesh(static_cast<int>(i)), m, model, mirrored, depth};
-            (m->transparent ? pass.transparent : pass.opaque).push_back(d);
+            auto& list = m->transparent ? pass.transparent : pass.opaque;
+            list.push_back({&mesh, mesh.submesh(static_cast<int>(i)), m, model, mirrored, depth, static_cast<int>(list.size())});
         }
     }
     // Near to far, so hidden pixels fail the depth test before shading (software renderers gain most).
-    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
-    // Layered slots of one renderer keep their order: the sort is stable and they share a depth.
-    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
-                     [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.sequence < b.sequence;
+    });
+    // Layered slots of one renderer keep their order: they share a depth, and ties keep their order.
+    std::sort(pass.transparent.begin(), pass.transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
+    });
     batchMeshes(pass);
 }
 
@@ -179,31 +194,33 @@ MeshInstance instanceOf(const Matrix4& model) {
 void FrameBuilder::batchMeshes(CameraPass& pass) {
     pass.opaqueBatches.clear();
     pass.transparentBatches.clear();
-    pass.instances.clear();
     auto same = [](const MeshBatch& b, const MeshDraw& d) {
         return b.mesh == d.mesh && b.material == d.material && b.mirrored == d.mirrored &&
                b.submesh.firstIndex == d.submesh.firstIndex && b.submesh.indexCount == d.submesh.indexCount;
     };
     // Opaque: each draw joins the first group of its kind; groups keep near-to-far order inside.
-    std::vector<std::vector<const Matrix4*>> members;
+    groupOf_.clear();
     for (const MeshDraw& d : pass.opaque) {
         std::size_t g = 0;
         while (g < pass.opaqueBatches.size() && !same(pass.opaqueBatches[g], d)) ++g;
-        if (g == pass.opaqueBatches.size()) {
-            pass.opaqueBatches.push_back({d.mesh, d.submesh, d.material, d.mirrored, 0, 0});
-            members.emplace_back();
-        }
-        members[g].push_back(&d.model);
+        if (g == pass.opaqueBatches.size()) pass.opaqueBatches.push_back({d.mesh, d.submesh, d.material, d.mirrored, 0, 0});
+        ++pass.opaqueBatches[g].instanceCount;
+        groupOf_.push_back(static_cast<int>(g));
     }
-    for (std::size_t g = 0; g < members.size(); ++g) {
-        pass.opaqueBatches[g].firstInstance = static_cast<int>(pass.instances.size());
-        pass.opaqueBatches[g].instanceCount = static_cast<int>(members[g].size());
-        for (const Matrix4* m : members[g]) pass.instances.push_back(instanceOf(*m));
+    int first = 0;
+    for (MeshBatch& b : pass.opaqueBatches) {
+        b.firstInstance = first;
+        first += b.instanceCount;
+        b.instanceCount = 0;  // counts again as the members are placed
+    }
+    pass.instances.resize(first + pass.transparent.size());
+    for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
+        MeshBatch& b = pass.opaqueBatches[groupOf_[i]];
+        pass.instances[b.firstInstance + b.instanceCount++] = instanceOf(pass.opaque[i].model);
     }
     for (const MeshDraw& d : pass.transparent) {
-        pass.transparentBatches.push_back(
-            {d.mesh, d.submesh, d.material, d.mirrored, static_cast<int>(pass.instances.size()), 1});
-        pass.instances.push_back(instanceOf(d.model));
+        pass.transparentBatches.push_back({d.mesh, d.submesh, d.material, d.mirrored, first, 1});
+        pass.instances[first++] = instanceOf(d.model);
     }
 }
 
@@ -237,11 +254,12 @@ void FrameBuilder::addSprites(const Camera& camera, CameraPass& pass) {
     const Matrix4 view = pass.view;
     auto depthOf = [&](const Behaviour& b) { return (view * Vector4(b.transform().position(), 1)).z; };
     for (const SpriteRenderer* s : sprites_)
-        if (s->sprite) items_.push_back({s->sortingOrder, depthOf(*s), s, nullptr});
+        if (s->sprite) items_.push_back({s->sortingOrder, depthOf(*s), static_cast<int>(items_.size()), s, nullptr});
     for (const TextMesh* t : texts_)
-        if (!t->text.empty()) items_.push_back({t->sortingOrder, depthOf(*t), nullptr, t});
-    std::stable_sort(items_.begin(), items_.end(), [](const SpriteItem& a, const SpriteItem& b) {
-        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+        if (!t->text.empty()) items_.push_back({t->sortingOrder, depthOf(*t), static_cast<int>(items_.size()), nullptr, t});
+    std::sort(items_.begin(), items_.end(), [](const SpriteItem& a, const SpriteItem& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
     });
     for (const SpriteItem& it : items_) {
         if (it.sprite) emitSprite(*it.sprite, pass.sprites);
@@ -270,12 +288,8 @@ void FrameBuilder::emitSprite(const SpriteRenderer& s, QuadBatcher& out) {
 }
 
 void FrameBuilder::emitText(const TextMesh& t, const Camera& camera, QuadBatcher& out) {
-    TextStyle style;
-    style.fontSize = t.characterSize;
-    style.bold = t.bold;
-    style.alignment = t.alignment;
-    style.wrap = false;
-    const TextBlock block = TextLayout::Layout(t.text, style, {0, 0});
+    const TextStyle style = t.style();
+    const TextBlock& block = t.block();
     // Screen pixels per world unit where the label stands, for crisp edges at any distance.
     const Rect px = camera.pixelRect();
     const Transform& tr = t.transform();

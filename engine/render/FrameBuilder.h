@@ -1,5 +1,6 @@
 #pragma once
-// Walks the scene once per frame and fills a FrameData: lights, then per camera (in depth order)
+// Fills a FrameData once per frame from the enabled cameras, lights and renderers (each type keeps
+// its own list, so no tree is walked): lights, then per camera (in depth order)
 // its visible meshes (opaque; transparent back to front), blob shadows, and sprites and world text
 // by sorting order; then the UI overlay.
 #include <memory>
@@ -29,14 +30,15 @@ private:
     struct SpriteItem {
         int order = 0;
         float depth = 0;
+        int sequence = 0;  // order gathered: ties keep it
         const SpriteRenderer* sprite = nullptr;
         const TextMesh* text = nullptr;
     };
     void gather(World& world);
     void addLights(FrameData& out) const;
     void buildCamera(const Camera& camera, CameraPass& pass);
-    void addMeshes(const Matrix4& viewProj, CameraPass& pass) const;
-    static void batchMeshes(CameraPass& pass);
+    void addMeshes(const Matrix4& viewProj, CameraPass& pass);
+    void batchMeshes(CameraPass& pass);
     void addShadows(CameraPass& pass) const;
     void addSprites(const Camera& camera, CameraPass& pass);
     static void emitSprite(const SpriteRenderer& s, QuadBatcher& out);
@@ -48,6 +50,7 @@ private:
     std::vector<TextMesh*> texts_;
     std::vector<Light*> lights_;
     std::vector<SpriteItem> items_;
+    std::vector<int> groupOf_;  // batch of each opaque draw, while batching
     std::shared_ptr<Texture> blob_;
     const ParticleSystem* particles_ = nullptr;  // of the world being built
 };

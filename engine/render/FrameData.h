@@ -19,6 +19,7 @@ struct MeshDraw {
     Matrix4 model{1.0f};
     bool mirrored = false;  // negative scale: faces turn the other way
     float depth = 0;        // distance from the camera, for sorting
+    int sequence = 0;       // order gathered: equal depths keep it
 };
 
 // What each instance of a batch hands the vertex shader: its model matrix and the matrix for its

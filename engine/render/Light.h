@@ -24,6 +24,11 @@ class Light : public Behaviour {
     float intensity = 1;
     float range = 10;       // world units; point and spot lights fade to nothing there
     float spotAngle = 30;   // degrees, the whole cone
+
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList): the frame is built without a tree walk.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace roomie

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
@@ -21,5 +22,8 @@ Material* MeshRenderer::material() {
     }
     return materials[0].get();
 }
+
+void MeshRenderer::OnEnable() { EnabledList<MeshRenderer>::Add(this); }
+void MeshRenderer::OnDisable() { EnabledList<MeshRenderer>::Remove(this); }
 
 }  // namespace roomie

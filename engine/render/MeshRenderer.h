@@ -32,6 +32,11 @@ class MeshRenderer : public Behaviour {
     Vector3 boundsMin() const { return sharedMesh().boundsMin(); }
     Vector3 boundsMax() const { return sharedMesh().boundsMax(); }
 
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList): the frame is built without a tree walk.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::shared_ptr<Mesh> custom_;
     bool ownsMaterial_ = false;

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
@@ -13,5 +14,8 @@ Vector2 SpriteRenderer::size() const {
     if (!sprite || sprite->pixelsPerUnit <= 0) return {0, 0};
     return sprite->size() / sprite->pixelsPerUnit;
 }
+
+void SpriteRenderer::OnEnable() { EnabledList<SpriteRenderer>::Add(this); }
+void SpriteRenderer::OnDisable() { EnabledList<SpriteRenderer>::Remove(this); }
 
 }  // namespace roomie

@@ -20,6 +20,11 @@ class SpriteRenderer : public Behaviour {
 
     // World units of the sprite at scale 1.
     Vector2 size() const;
+
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList): the frame is built without a tree walk.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace roomie

@@ -27,6 +27,8 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1;      // times the font's line height
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct PlacedGlyph {

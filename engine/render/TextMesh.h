@@ -20,6 +20,22 @@ class TextMesh : public Behaviour {
     float outlineWidth = 0;        // world units; 0: none
     Color outlineColor{0.118f, 0.165f, 0.267f, 1};
     int sortingOrder = 0;
+
+    // The text laid out with its object's origin at the anchor, unwrapped; laid out again only when
+    // the text, size, weight or alignment changed.
+    const TextBlock& block() const;
+    TextStyle style() const;
+
+protected:
+    // Joins and leaves the list of enabled ones (EnabledList): the frame is built without a tree walk.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    mutable TextBlock block_;
+    mutable std::string blockText_;
+    mutable TextStyle blockStyle_;
+    mutable bool blockMade_ = false;
 };
 
 }  // namespace roomie

@@ -5,6 +5,7 @@
 #include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/UiLayout.h"
 
 namespace roomie {
 
@@ -40,7 +41,14 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
     return found;
 }
 
-void Canvas::OnEnable() { EnabledList<Canvas>::Add(this); }
-void Canvas::OnDisable() { EnabledList<Canvas>::Remove(this); }
+void Canvas::OnEnable() {
+    EnabledList<Canvas>::Add(this);
+    UiLayout::Invalidate();
+}
+
+void Canvas::OnDisable() {
+    EnabledList<Canvas>::Remove(this);
+    UiLayout::Invalidate();
+}
 
 }  // namespace roomie

@@ -23,7 +23,8 @@ class Canvas : public Behaviour {
     static Canvas* RootOf(const SceneObject& object);
 
 protected:
-    // Joins and leaves the list of enabled ones (EnabledList), so looking it up walks no tree.
+    // Joins and leaves the list of enabled ones (EnabledList), so looking it up walks no tree; the
+    // UI's layout gathers again.
     void OnEnable() override;
     void OnDisable() override;
 };

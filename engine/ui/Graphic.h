@@ -21,6 +21,11 @@ class Graphic : public Behaviour {
     void tint(Color c) { tint_ = c; }
     Color drawColor() const { return color * tint_; }
 
+protected:
+    // What the UI shows changes: its layout gathers again.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Color tint_{1, 1, 1, 1};
 };

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 
 namespace roomie {
 namespace {
@@ -75,5 +76,8 @@ UiFrame RectTransform::FrameOf(const SceneObject& object) {
 }
 
 UiFrame RectTransform::screenFrame() const { return FrameOf(object()); }
+
+void RectTransform::OnEnable() { UiLayout::Invalidate(); }
+void RectTransform::OnDisable() { UiLayout::Invalidate(); }
 
 }  // namespace roomie

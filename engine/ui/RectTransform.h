@@ -36,6 +36,11 @@ class RectTransform : public Behaviour {
     Vector2 size() const { return screenFrame().size; }
     // The frame of any object of a UI tree: its own rectangle, else its parent's.
     static UiFrame FrameOf(const SceneObject& object);
+
+protected:
+    // A rectangle that comes or goes reshapes the UI: its layout gathers again.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace roomie

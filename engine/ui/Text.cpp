@@ -32,8 +32,7 @@ void Text::Populate(QuadBatcher& out, const UiFrame& frame) {
     const Color c = drawColor();
     if (c.a <= 0 || text.empty()) return;
     const TextStyle s = style();
-    if (text != cachedText_ || frame.size != cachedBox_ || s.fontSize != cachedStyle_.fontSize || s.bold != cachedStyle_.bold ||
-        s.alignment != cachedStyle_.alignment || s.wrap != cachedStyle_.wrap || s.lineSpacing != cachedStyle_.lineSpacing) {
+    if (text != cachedText_ || frame.size != cachedBox_ || s != cachedStyle_) {
         cached_ = TextLayout::Layout(text, s, frame.size);
         cachedText_ = text;
         cachedStyle_ = s;

@@ -1,8 +1,6 @@
 #include "engine/ui/UISystem.h"
 
-#include <algorithm>
 
-#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -21,33 +19,15 @@ std::optional<Vector2> UISystem::ScreenPointOf(SceneObject& object) {
     return RectTransform::FrameOf(object).Centre();
 }
 
-void UISystem::walk(SceneObject& object, const UiFrame& parent) {
-    if (!object.activeInHierarchy()) return;
-    const RectTransform* rt = object.GetComponent<RectTransform>();
-    const UiFrame frame = rt && !object.GetComponent<Canvas>() ? rt->Place(parent) : parent;
-    for (int i = 0; i < object.behaviourCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(object.behaviour(i)); g && g->isActiveAndEnabled()) placed_.push_back({g, frame});
-    for (int i = 0; i < object.childCount(); ++i) walk(*object.child(i), frame);
-}
-
-const std::vector<UISystem::Placed>& UISystem::layout() {
-    placed_.clear();
-    canvases_.clear();
-    for (Canvas* c : EnabledList<Canvas>::All())
-        if (Canvas::RootOf(c->object()) == c) canvases_.push_back(c);
-    // By sortingOrder, then in hierarchy order; std::sort needs no scratch memory, unlike stable_sort.
-    std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return SceneObject::HierarchyBefore(a->object(), b->object());
-    });
-    for (Canvas* c : canvases_) walk(c->object(), c->rootFrame());
-    return placed_;
+const UiLayout& UISystem::layout() {
+    layout_.Refresh();
+    return layout_;
 }
 
 Graphic* UISystem::Raycast(Vector2 screen) {
-    const auto& all = layout();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->graphic->raycastTarget && it->frame.Contains(screen)) return it->graphic;
+    const UiLayout& l = layout();
+    for (int i = l.count() - 1; i >= 0; --i)
+        if (l.graphic(i).raycastTarget && l.Contains(i, screen)) return &l.graphic(i);
     return nullptr;
 }
 
@@ -103,7 +83,13 @@ void UISystem::OnFrameStart() {
 }
 
 void UISystem::EmitOverlay(QuadBatcher& out, const ScreenState&) {
-    for (const Placed& p : layout()) p.graphic->Populate(out, p.frame);
+    const UiLayout& l = layout();
+    for (int i = 0; i < l.count(); ++i) l.graphic(i).Populate(out, l.frame(i));
+}
+
+void UISystem::OnBehaviourDestroyed(Behaviour& b) {
+    // A disabled rectangle or canvas still shapes the layout until it is gone.
+    if (b.Is<RectTransform>() || b.Is<Canvas>() || b.Is<Graphic>()) UiLayout::Invalidate();
 }
 
 }  // namespace roomie

@@ -11,11 +11,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/OverlaySource.h"
-#include "engine/ui/UiFrame.h"
+#include "engine/ui/UiLayout.h"
 
 namespace roomie {
 
-class Canvas;
 class Graphic;
 class SceneObject;
 
@@ -26,6 +25,7 @@ public:
 
     void OnFrameStart() override;
     void EmitOverlay(QuadBatcher& out, const ScreenState& screen) override;
+    void OnBehaviourDestroyed(Behaviour& b) override;
 
     // The topmost active raycast target under a screen point, or null.
     Graphic* Raycast(Vector2 screen);
@@ -34,18 +34,12 @@ public:
     static std::optional<Vector2> ScreenPointOf(SceneObject& object);
 
 private:
-    struct Placed {
-        Graphic* graphic;
-        UiFrame frame;
-    };
-    // Every active graphic of every canvas, in drawing order.
-    const std::vector<Placed>& layout();
-    void walk(SceneObject& object, const UiFrame& parent);
+    // Every active graphic of every canvas, in drawing order, placed on the screen as it is now.
+    const UiLayout& layout();
     static SceneObject* handlerOf(Graphic& g);
     static void send(SceneObject* target, void (*hook)(Behaviour&));
 
-    std::vector<Placed> placed_;
-    std::vector<Canvas*> canvases_;
+    UiLayout layout_;
     Ref<SceneObject> pressed_;
     Ref<SceneObject> hovered_;
     Vector2 lastPointer_{0, 0};

@@ -11,6 +11,14 @@ namespace roomie {
 namespace {
 constexpr float kSphereRadius = 0.5f;  // of the built-in Sphere mesh, in its own space
 constexpr int kMaxSegments = 64;
+
+// The local matrices from just below `ancestor` down to `t` (the whole chain when it is null).
+Matrix4 chainBelow(const Transform* t, const Transform* ancestor) {
+    Matrix4 m(1.0f);
+    for (; t && t != ancestor; t = t->parent()) m = t->localMatrix() * m;
+    return m;
+}
+
 }  // namespace
 
 void FacePatch::Reflect(Reflector<FacePatch>& r) { ROOMIE_FIELDS(r, sphere, lift, segments); }
@@ -22,7 +30,12 @@ void FacePatch::Start() {
 }
 
 Matrix4 FacePatch::placement() const {
-    return glm::inverse(sphere->localToWorldMatrix()) * transform().localToWorldMatrix();
+    // From local values only, up to the nearest parent the two share: while the head moves as a
+    // whole the result stays bit for bit the same, so the patch is not rebuilt every frame.
+    const Transform* shared = transform().parent();
+    const SceneObject& head = sphere->object();
+    while (shared && &shared->object() != &head && !head.IsDescendantOf(&shared->object())) shared = shared->parent();
+    return glm::inverse(chainBelow(&*sphere, shared)) * chainBelow(&transform(), shared);
 }
 
 void FacePatch::LateUpdate() {

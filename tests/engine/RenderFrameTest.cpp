@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -136,6 +137,36 @@ TEST_F(RenderFrameTest, TransparentMeshesSortFarToNearAndHiddenOnesAreCulled) {
     ASSERT_EQ(pass.transparent.size(), 2u);
     EXPECT_EQ(pass.transparent[0].material, b.get());
     EXPECT_EQ(pass.opaque.size(), 0u);
+}
+
+TEST_F(RenderFrameTest, DrawsAtOneDepthKeepTheHierarchysOrderAsItChanges) {
+    auto a = Mat(true), b = Mat(true);
+    MeshRenderer* first = Mesh({0, 0, 5}, {a});
+    MeshRenderer* second = Mesh({0, 0, 5}, {b});
+    EXPECT_EQ(Pass().transparent[0].material, a.get());
+    first->object().SetParent(&second->object());  // now below the other: it comes second
+    EXPECT_EQ(Pass().transparent[0].material, b.get());
+    second->enabled(false);
+    second->enabled(true);  // enabled last, still first in the tree
+    EXPECT_EQ(Pass().transparent[0].material, b.get());
+}
+
+TEST_F(RenderFrameTest, DirectionalLightsComeFirstInTreeOrder) {
+    auto light = [](const char* name, LightType type) {
+        SceneObject* o = SceneObject::Create(name);
+        o->AddComponent<Light>()->type = type;
+        return o;
+    };
+    light("Lamp", LightType::Point);
+    SceneObject* sun = light("Sun", LightType::Directional);
+    SceneObject* moon = light("Moon", LightType::Directional);
+    sun->GetComponent<Light>()->intensity = 2;
+    moon->SetParent(sun);  // still after the sun
+    const auto& lights = render->BuildFrame().lights;
+    ASSERT_EQ(lights.size(), 3u);
+    EXPECT_EQ(lights[0].color.x, 2);  // the sun
+    EXPECT_EQ(lights[1].type, static_cast<int>(LightType::Directional));
+    EXPECT_EQ(lights[2].type, static_cast<int>(LightType::Point));
 }
 
 TEST_F(RenderFrameTest, ShadowCastersGetABlobOnTheFloor) {

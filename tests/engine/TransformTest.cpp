@@ -1,4 +1,4 @@
-// Euler order, re-parenting and the shared random generator.
+// Euler order, re-parenting, cached world values and the shared random generator.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -59,6 +59,31 @@ TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPose) {
     // No object can become its own ancestor.
     parent->SetParent(child, true);
     EXPECT_EQ(parent->parent(), nullptr);
+}
+
+TEST_F(TransformTest, CachedWorldValuesFollowAChangeAnywhereAbove) {
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* mid = SceneObject::Create("mid", top);
+    SceneObject* leaf = SceneObject::Create("leaf", mid);
+    SceneObject* elsewhere = SceneObject::Create("elsewhere");
+    mid->transform().localPosition({0, 1, 0});
+    leaf->transform().localPosition({1, 0, 0});
+    elsewhere->transform().localPosition({0, 0, 10});
+    const Transform& t = leaf->transform();
+    auto expectPose = [&](Vector3 position, Vector3 scale, Vector3 forward, const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_NEAR(glm::distance(t.position(), position), 0, 1e-4f);
+        EXPECT_NEAR(glm::distance(t.lossyScale(), scale), 0, 1e-5f);
+        EXPECT_NEAR(glm::distance(t.forward(), forward), 0, 1e-4f);
+        EXPECT_NEAR(glm::distance(Vector3(t.localToWorldMatrix()[3]), position), 0, 1e-4f);
+    };
+    expectPose({1, 1, 0}, {1, 1, 1}, {0, 0, 1}, "nothing moved");
+    top->transform().localEulerAngles({0, 90, 0});
+    expectPose({0, 1, -1}, {1, 1, 1}, {1, 0, 0}, "the top turned");
+    top->transform().localScale({2, 2, 2});
+    expectPose({0, 2, -2}, {2, 2, 2}, {1, 0, 0}, "the top grew");
+    mid->SetParent(elsewhere, false);
+    expectPose({1, 1, 10}, {1, 1, 1}, {0, 0, 1}, "the middle moved to another parent");
 }
 
 TEST_F(TransformTest, RandomRangesAndSeeds) {

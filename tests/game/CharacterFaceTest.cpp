@@ -147,5 +147,20 @@ TEST_F(CharacterFaceTest, EyesAndMouthLieOnTheHeadWhileTalkingSpinningAndFlippin
     }
 }
 
+TEST_F(CharacterFaceTest, ThePatchesAreBuiltAgainOnlyWhenTheyMoveOnTheHead) {
+    Seconds(1);  // the start-up expression has settled
+    const Mesh& eyes = *Find("Character/Body/Torso/Head/Eyes")->GetComponent<FacePatch>()->mesh();
+    const Mesh& mouthPatch = *Find("Character/Body/Torso/Head/Mouth")->GetComponent<FacePatch>()->mesh();
+    const unsigned eyesBuilt = eyes.revision(), mouthBuilt = mouthPatch.revision();
+    CharacterAnimation::Instance()->animator->Play("Spin In Place", 0);  // the whole head turns and moves
+    Seconds(0.4);
+    EXPECT_EQ(eyes.revision(), eyesBuilt);
+    EXPECT_EQ(mouthPatch.revision(), mouthBuilt);
+    face().Talk(1);  // the mouth stretches on the head
+    Seconds(0.25);
+    EXPECT_EQ(eyes.revision(), eyesBuilt);
+    EXPECT_GT(mouthPatch.revision(), mouthBuilt);
+}
+
 }  // namespace
 }  // namespace roomie
