@@ -13,12 +13,12 @@
 #include <experimental/coroutine>
 #endif
 
+#include <cstdio>
+#include <cstdlib>
 #if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
 #include <charconv>
 #define ROOMIE_FLOAT_TO_CHARS 1
 #else
-#include <cstdio>
-#include <cstdlib>
 #define ROOMIE_FLOAT_TO_CHARS 0
 #endif
 
@@ -53,18 +53,28 @@ To BitCast(const From& from) {
     return to;
 }
 
+// The shortest decimal text that reads back as the same float, through printf: fixed notation
+// unless scientific is shorter, as to_chars writes it ("60", "59.99998", "1e+20").
+inline std::string ShortestTextByPrintf(float v) {
+    char buf[64];
+    std::string best;
+    auto consider = [&](const char* format, int precision) {
+        std::snprintf(buf, sizeof buf, format, precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v && (best.empty() || std::strlen(buf) < best.size())) best = buf;
+    };
+    for (int decimals = 0; decimals <= 12; ++decimals) consider("%.*f", decimals);   // fixed first: wins ties
+    for (int digits = 0; digits <= 8; ++digits) consider("%.*e", digits);
+    return best.empty() ? std::to_string(v) : best;
+}
+
 // The shortest decimal text that reads back as the same float ("60", "59.99998").
 inline std::string ShortestText(float v) {
-    char buf[32];
 #if ROOMIE_FLOAT_TO_CHARS
+    char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 #else
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
-    }
-    return buf;
+    return ShortestTextByPrintf(v);
 #endif
 }
 

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Log.h"
-
 namespace roomie {
 namespace {
 
