@@ -69,14 +69,15 @@ class Page:
     def prefs(self):
         return {k: next(iter(v.values())) for k, v in self.ok(cmd='prefs')['values'].items()}
 
-    def wait_prefs(self, test, timeout=5.0):
-        """The stored preferences once test(prefs) holds (a tap acts a few frames later), else the last."""
+    def wait_until(self, test, timeout=60):
+        """Whether test() came true within timeout seconds, looked at every animation frame.
+        Waits are for states, not for times: the page may draw a few frames a second."""
         deadline = time.monotonic() + timeout
-        while True:
-            prefs = self.prefs()
-            if test(prefs) or time.monotonic() > deadline:
-                return prefs
-            self.browser.pump(0.1)
+        while not test():
+            if time.monotonic() > deadline:
+                return False
+            self.browser.frames(1)
+        return True
 
     def canvas(self):
         return self.browser.evaluate(
@@ -84,18 +85,25 @@ class Page:
             " const r = c.getBoundingClientRect();"
             " return {left: r.left, top: r.top, width: r.width, height: r.height, w: c.width, h: c.height}; })()")
 
-    def tap_object(self, target, settle=0.6, mouse=False):
-        """A real touch (or mouse click) where the player sees the object; the console only says
-        where that is."""
-        point = self.ok(cmd='screenPoint', target=target)
+    def tap_object(self, target, mouse=False):
+        """A real touch (or mouse click) where the player sees the object, once it stands still
+        (a window may still be opening); the console only says where that is."""
+        last = [None]
+
+        def still():
+            point = self.ok(cmd='screenPoint', target=target)
+            here = (round(point['x']), round(point['y']))
+            steady, last[0] = here == last[0], here
+            return steady
+        if not self.wait_until(still):
+            raise SystemExit('%s never stood still on screen' % target)
         c = self.canvas()
-        x = c['left'] + point['x'] * c['width'] / c['w']
-        y = c['top'] + (c['h'] - point['y']) * c['height'] / c['h']
+        x = c['left'] + last[0][0] * c['width'] / c['w']
+        y = c['top'] + (c['h'] - last[0][1]) * c['height'] / c['h']
         if mouse:
             self.browser.click(x, y)
         else:
             self.browser.tap(x, y)
-        self.browser.pump(settle)
 
     def shot(self, path):
         return Shot(self.browser.screenshot(path))
@@ -133,7 +141,7 @@ def load(browser, page, url, what):
             print('  ' + line)
         raise SystemExit('%s: no first frame (%.0f s)' % (what, time.monotonic() - start))
     print('%s: first frame after %.1f s' % (what, time.monotonic() - start))
-    browser.pump(2.0)  # the scene's start-up tweens
+    browser.frames(30)  # the scene's start-up tweens
     check(page.ok(cmd='scene')['name'] == 'MainScene', '%s: MainScene is the active scene' % what)
 
 
@@ -142,16 +150,23 @@ def switch_mode(page, out):
     page's pixels. Returns the first screenshot of the main room (no cap yet)."""
     browser = page.browser
     before = page.shot(os.path.join(out, 'web-main.png'))
-    browser.pump(0.5)
+    browser.frames(20)
     idle = page.shot(os.path.join(out, 'web-main-idle.png'))
-    page.tap_object('Mode Buttons/Dance Button', settle=1.5)
+    hand_free = lambda: page.get('@GrabController', 'isBusy') is False  # noqa: E731
+    page.tap_object('Mode Buttons/Dance Button')
+    check(page.wait_until(lambda: page.get('@MainController', 'modes.2.isActive') is True),
+          'the dance mode is active')
+    page.wait_until(hand_free)
+    browser.frames(10)
     after = page.shot(os.path.join(out, 'web-dance.png'))
     room = (0, before.height * 0.25, before.width, before.height * 0.65)
     noise, change = changed(before, idle, room), changed(before, after, room)
     print('room pixels changed: %.1f%% idle, %.1f%% after the tap' % (100 * noise, 100 * change))
     check(change > 0.3 and change > 3 * noise, 'a tap on the dance button changes the room on screen')
-    check(page.get('@MainController', 'modes.2.isActive') is True, 'the dance mode is active')
-    page.tap_object('Mode Buttons/Main Button', settle=1.5, mouse=True)
+    page.tap_object('Mode Buttons/Main Button', mouse=True)
+    page.wait_until(lambda: page.get('@MainController', 'modes.1.isActive') is True)
+    page.wait_until(hand_free)
+    browser.frames(10)
     back = page.shot(os.path.join(out, 'web-main-again.png'))
     check(changed(before, back, room) < max(0.15, 3 * noise), 'a click on the main button brings the room back')
     return before
@@ -160,13 +175,17 @@ def switch_mode(page, out):
 def buy_cap(page):
     coins = page.prefs().get('coinsCount')
     check(coins == 100, 'a new game starts with 100 coins (%s)' % coins)
+    shown = lambda target: lambda: page.get(target, 'activeInHierarchy') is True  # noqa: E731
     page.tap_object('Canvas/Safe Area/UI Panel/Menu Button')
+    check(page.wait_until(shown('@WindowGameplay')), 'the menu opens')
     page.tap_object('Windows Canvas/Gameplay Menu/Panel/Clothes Button')
+    check(page.wait_until(shown('@WindowShopClothes')), 'the clothes shop opens')
     page.tap_object('Shop Canvas/Clothes Shop/Panel/Bottom/Tabs/Head')
-    name = page.get('Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Name:Text', 'text')
-    check(name == 'Red Cap', 'the head tab shows the red cap (%s)' % name)
+    name = lambda: page.get('Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Name:Text', 'text')  # noqa: E731
+    check(page.wait_until(lambda: name() == 'Red Cap'), 'the head tab shows the red cap (%s)' % name())
     page.tap_object('Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Buy')
-    prefs = page.wait_prefs(lambda p: p.get('coinsCount') != 100)
+    page.wait_until(lambda: page.prefs().get('coinsCount') != 100)
+    prefs = page.prefs()
     check(prefs.get('coinsCount') == 40 and prefs.get('isProductBought_head.cap') == 1,
           'the cap is bought for 60 of the 100 coins (%s coins)' % prefs.get('coinsCount'))
 

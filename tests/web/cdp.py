@@ -172,23 +172,31 @@ class Browser:
             self.pump(0.1)
         return None
 
+    def frames(self, count, timeout=120):
+        """Waits for that many animation frames: the game runs one frame on each."""
+        self.evaluate('new Promise(done => { let n = 0; const f = () => ++n >= %d ? done(n) :'
+                      ' requestAnimationFrame(f); requestAnimationFrame(f); })' % count, timeout=timeout)
+
     def screenshot(self, path):
         data = self.page('Page.captureScreenshot', format='png')['data']
         with open(path, 'wb') as f:
             f.write(base64.b64decode(data))
         return path
 
-    def tap(self, x, y, hold=0.08):
-        """A one-finger touch at CSS pixel (x, y) from the page's top-left."""
+    def tap(self, x, y, hold_frames=2):
+        """A one-finger touch at CSS pixel (x, y) from the page's top-left, held over a few
+        animation frames as a finger is, however slowly the page draws."""
         point = [{'x': x, 'y': y, 'id': 1, 'radiusX': 4, 'radiusY': 4, 'force': 1}]
         self.page('Input.dispatchTouchEvent', type='touchStart', touchPoints=point)
-        self.pump(hold)
+        self.frames(hold_frames)
         self.page('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
 
-    def click(self, x, y):
-        """A left mouse click at CSS pixel (x, y)."""
-        for kind in ('mousePressed', 'mouseReleased'):
-            self.page('Input.dispatchMouseEvent', type=kind, x=x, y=y, button='left', clickCount=1)
+    def click(self, x, y, hold_frames=2):
+        """A left mouse click at CSS pixel (x, y), the button held over a few animation frames."""
+        self.page('Input.dispatchMouseEvent', type='mouseMoved', x=x, y=y)
+        self.page('Input.dispatchMouseEvent', type='mousePressed', x=x, y=y, button='left', clickCount=1)
+        self.frames(hold_frames)
+        self.page('Input.dispatchMouseEvent', type='mouseReleased', x=x, y=y, button='left', clickCount=1)
 
     def errors(self):
         """Every error the page reported: uncaught exceptions, console.error, error log entries."""
