@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/internal/GlesShaders.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PngFile.h"
@@ -88,14 +89,7 @@ GlesBackend::~GlesBackend() {
 }
 
 bool GlesBackend::init(std::string& error) {
-    if (!meshProgram_.Build(gles::kMeshVertex, gles::kMeshFragment, error)) return false;
     if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error)) return false;
-    GlesProgram& m = meshProgram_;
-    mu_ = {m.Uniform("uViewProj"), m.Uniform("uUvTransform"),
-           m.Uniform("uColor"), m.Uniform("uEmission"), m.Uniform("uLit"), m.Uniform("uAmbientSky"),
-           m.Uniform("uAmbientGround"), m.Uniform("uCameraPosition"), m.Uniform("uLightCount"),
-           m.Uniform("uLightPosition"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
-           m.Uniform("uLightInner"), m.Uniform("uTexture")};
     quadViewProj_ = quadProgram_.Uniform("uViewProj");
     quadTexture_ = quadProgram_.Uniform("uTexture");
     white_ = std::make_shared<Texture>(1, 1, Color(1, 1, 1, 1));
@@ -291,31 +285,8 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     const Matrix4 viewProj = pass.projection * pass.view;
-
-    meshProgram_.Use();
-    glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3fv(mu_.ambientSky, 1, &frame.ambientSky[0]);
-    glUniform3fv(mu_.ambientGround, 1, &frame.ambientGround[0]);
-    glUniform3fv(mu_.cameraPosition, 1, &pass.position[0]);
-    glUniform1i(mu_.texture, 0);
-    float pos[gles::kMaxLights * 4] = {}, dir[gles::kMaxLights * 4] = {}, col[gles::kMaxLights * 4] = {},
-          inner[gles::kMaxLights] = {};
-    const int count = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
-    for (int i = 0; i < count; ++i) {
-        const LightData& l = frame.lights[i];
-        std::memcpy(&pos[i * 4], &l.position[0], 12);
-        pos[i * 4 + 3] = static_cast<float>(l.type);
-        std::memcpy(&dir[i * 4], &l.direction[0], 12);
-        dir[i * 4 + 3] = l.range;
-        std::memcpy(&col[i * 4], &l.color[0], 12);
-        col[i * 4 + 3] = l.cosOuter;
-        inner[i] = l.cosInner;
-    }
-    glUniform1i(mu_.lightCount, count);
-    glUniform4fv(mu_.lightPosition, gles::kMaxLights, pos);
-    glUniform4fv(mu_.lightDirection, gles::kMaxLights, dir);
-    glUniform4fv(mu_.lightColor, gles::kMaxLights, col);
-    glUniform1fv(mu_.lightInner, gles::kMaxLights, inner);
+    setPassUniforms(frame, pass);
+    pass_.viewProj = viewProj;
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -341,8 +312,64 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
+// Lights in the shape the mesh programs take (see kMeshFragment): directional ones as a direction
+// with no range and a cone over the whole sphere, point ones with a cone over the whole sphere.
+void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass) {
+    ++passNumber_;
+    meshProgram_ = nullptr;
+    pass_.ambientSky = Vector3(frame.ambientSky);
+    pass_.ambientGround = Vector3(frame.ambientGround);
+    pass_.cameraPosition = pass.position;
+    pass_.lightCount = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
+    for (int i = 0; i < pass_.lightCount; ++i) {
+        const LightData& l = frame.lights[i];
+        const float length = glm::length(l.direction);
+        const Vector3 axis = length > 0 ? l.direction / length : Vector3(0, 0, 1);
+        const bool directional = l.type == static_cast<int>(LightType::Directional);
+        const bool spot = l.type == static_cast<int>(LightType::Spot);
+        const Vector3 at = directional ? -axis : l.position;
+        const float p[4] = {at.x, at.y, at.z, directional ? 0.0f : 1.0f};
+        const float d[4] = {axis.x, axis.y, axis.z, directional ? 0.0f : 1 / l.range};
+        std::memcpy(&pass_.position[i * 4], p, sizeof(p));
+        std::memcpy(&pass_.direction[i * 4], d, sizeof(d));
+        pass_.cone[i * 2] = spot ? l.cosOuter : -2.0f;
+        pass_.cone[i * 2 + 1] = spot ? l.cosInner : -1.0f;
+        std::memcpy(&pass_.color[i * 3], &l.color[0], 12);
+    }
+}
+
+// Binds the program the material needs and hands it this pass's uniforms if it lacks them.
+bool GlesBackend::useMeshProgram(const Material& m) {
+    const bool textured = m.texture && m.texture->width() > 0;
+    std::string error;
+    MeshPrograms::Variant* v = meshPrograms_.Get(pass_.lightCount, m.lit, textured, error);
+    if (!v) {
+        if (!meshProgramFailed_) Log::Error(error);
+        meshProgramFailed_ = true;
+        return false;
+    }
+    if (v != meshProgram_) {
+        v->program.Use();
+        meshProgram_ = v;
+    }
+    if (v->passUploaded == passNumber_) return true;
+    v->passUploaded = passNumber_;
+    glUniformMatrix4fv(v->viewProj, 1, GL_FALSE, &pass_.viewProj[0][0]);
+    if (!m.lit) return true;
+    glUniform3fv(v->ambientSky, 1, &pass_.ambientSky[0]);
+    glUniform3fv(v->ambientGround, 1, &pass_.ambientGround[0]);
+    glUniform3fv(v->cameraPosition, 1, &pass_.cameraPosition[0]);
+    if (pass_.lightCount == 0) return true;
+    glUniform4fv(v->lightPosition, pass_.lightCount, pass_.position);
+    glUniform4fv(v->lightDirection, pass_.lightCount, pass_.direction);
+    glUniform2fv(v->lightCone, pass_.lightCount, pass_.cone);
+    glUniform3fv(v->lightColor, pass_.lightCount, pass_.color);
+    return true;
+}
+
 void GlesBackend::drawBatch(const MeshBatch& b) {
     const Material& m = *b.material;
+    if (!useMeshProgram(m)) return;
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -351,10 +378,9 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
         glFrontFace(b.mirrored ? GL_CW : GL_CCW);
     }
     const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
-    glUniform4fv(mu_.uvTransform, 1, uv);
-    glUniform4fv(mu_.color, 1, &m.color[0]);
-    glUniform3fv(mu_.emission, 1, &m.emission[0]);
-    glUniform1i(mu_.lit, m.lit ? 1 : 0);
+    glUniform4fv(meshProgram_->uvTransform, 1, uv);
+    glUniform4fv(meshProgram_->color, 1, &m.color[0]);
+    glUniform3fv(meshProgram_->emission, 1, &m.emission[0]);
     bindTexture(m.texture.get());
     bindMesh(*b.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
@@ -374,11 +400,11 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
 // The transparent meshes far to near, then the particles far to near. Particles go last: a big flat
 // transparent mesh (a rug) sorts by its middle and would paint over a cloud standing on it.
 void GlesBackend::drawTransparent(const CameraPass& pass, const Matrix4& viewProj) {
-    meshProgram_.Use();
     for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
     const auto& particles = pass.particles.batches();
     if (particles.empty()) return;
     quadProgram_.Use();
+    meshProgram_ = nullptr;
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, &viewProj[0][0]);
     glUniform1i(quadTexture_, 0);
     glDisable(GL_CULL_FACE);
@@ -400,6 +426,7 @@ void GlesBackend::drawParticleBatch(const ParticleBatch& b) {
 void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
     if (quads.batches().empty()) return;
     quadProgram_.Use();
+    meshProgram_ = nullptr;
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, viewProj);
     glUniform1i(quadTexture_, 0);
     uploadQuads(quads.vertices(), quads.quadCount());

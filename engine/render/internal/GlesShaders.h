@@ -1,5 +1,5 @@
 #pragma once
-// GLSL ES 3.00 sources of the two programs: lit/unlit meshes and textured quads (UI, sprites, text).
+// GLSL ES 3.00 sources of the programs: meshes (lit or not) and textured quads (UI, sprites, text).
 namespace roomie::gles {
 
 inline constexpr int kMaxLights = 8;
@@ -24,57 +24,63 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 300 es
+// The mesh fragment shader is built per kind of material and number of lights (MeshPrograms puts
+// "#version", LIGHTS, LIT and TEXTURED in front): software renderers run every branch of a
+// shader for every pixel, so a fixed light count, unrolled, and no branches on the light's type
+// cost a fraction of one general loop. Each light is a point with a range and a cone; a
+// directional light is one with w = 0 (its position is the direction to it), no range (inverse
+// range 0) and a cone wider than the sphere.
+inline constexpr const char* kMeshFragment = R"(
 precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
+#if TEXTURED
+uniform sampler2D uTexture;
+#endif
+#if LIT
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPosition;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];   // xyz, w: type (0 directional, 1 point, 2 spot)
-uniform vec4 uLightDirection[8];  // xyz, w: range
-uniform vec4 uLightColor[8];      // rgb, w: cos of the outer cone
-uniform float uLightInner[8];     // cos of the inner cone
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];   // xyz, w: 1 for a point or spot light, 0 for a direction
+uniform vec4 uLightDirection[LIGHTS];  // xyz: the cone's axis, w: 1 / range (0: no fading)
+uniform vec2 uLightCone[LIGHTS];       // cos of the outer and the inner cone
+uniform vec3 uLightColor[LIGHTS];      // times intensity
+#endif
+#endif
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor;
+#else
+    vec4 base = uColor;
+#endif
     vec3 color = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        for (int i = 0; i < 8; ++i) {
-            if (i >= uLightCount) break;
-            vec3 l;
-            float fade = 1.0;
-            int type = int(uLightPosition[i].w + 0.5);
-            if (type == 0) {
-                l = -normalize(uLightDirection[i].xyz);
-            } else {
-                vec3 d = uLightPosition[i].xyz - vWorld;
-                float dist = length(d);
-                l = d / max(dist, 1e-4);
-                float x = clamp(1.0 - dist / uLightDirection[i].w, 0.0, 1.0);
-                fade = x * x;
-                if (type == 2)
-                    fade *= smoothstep(uLightColor[i].w, uLightInner[i], dot(-l, normalize(uLightDirection[i].xyz)));
-            }
-            // Wrapped lambert: soft terminator, as on felt and plush.
-            float ndl = max((dot(n, l) + 0.3) / 1.3, 0.0);
-            light += uLightColor[i].rgb * ndl * fade;
-        }
-        // A faint rim keeps silhouettes readable against dark backgrounds.
-        vec3 v = normalize(uCameraPosition - vWorld);
-        float edge = 1.0 - max(dot(n, v), 0.0);
-        float rim = edge * edge * edge * 0.12;
-        color = base.rgb * light + rim * base.rgb;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 d = uLightPosition[i].xyz - vWorld * uLightPosition[i].w;
+        float dist = length(d);
+        vec3 l = d / max(dist, 1e-4);
+        float x = clamp(1.0 - dist * uLightDirection[i].w, 0.0, 1.0);
+        float cone = smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i].xyz));
+        // Wrapped lambert: soft terminator, as on felt and plush.
+        float ndl = max((dot(n, l) + 0.3) / 1.3, 0.0);
+        light += uLightColor[i] * (ndl * x * x * cone);
     }
+#endif
+    // A faint rim keeps silhouettes readable against dark backgrounds.
+    vec3 v = normalize(uCameraPosition - vWorld);
+    float edge = 1.0 - max(dot(n, v), 0.0);
+    float rim = edge * edge * edge * 0.12;
+    color = base.rgb * light + rim * base.rgb;
+#endif
     fragColor = vec4(color + uEmission, base.a);
 }
 )";
