@@ -321,6 +321,10 @@ void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass
     pass_.ambientGround = Vector3(frame.ambientGround);
     pass_.cameraPosition = pass.position;
     pass_.lightCount = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
+    pass_.directionalCount = 0;
+    while (pass_.directionalCount < pass_.lightCount &&
+           frame.lights[pass_.directionalCount].type == static_cast<int>(LightType::Directional))
+        ++pass_.directionalCount;
     for (int i = 0; i < pass_.lightCount; ++i) {
         const LightData& l = frame.lights[i];
         const float length = glm::length(l.direction);
@@ -342,7 +346,7 @@ void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass
 bool GlesBackend::useMeshProgram(const Material& m) {
     const bool textured = m.texture && m.texture->width() > 0;
     std::string error;
-    MeshPrograms::Variant* v = meshPrograms_.Get(pass_.lightCount, m.lit, textured, error);
+    MeshPrograms::Variant* v = meshPrograms_.Get(pass_.lightCount, pass_.directionalCount, m.lit, textured, error);
     if (!v) {
         if (!meshProgramFailed_) Log::Error(error);
         meshProgramFailed_ = true;

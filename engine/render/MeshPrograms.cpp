@@ -6,19 +6,15 @@
 
 namespace roomie {
 
-int MeshPrograms::slot(int lights, bool lit, bool textured) {
-    const int kind = textured ? 1 : 0;
-    if (!lit) return 2 * (gles::kMaxLights + 1) + kind;
-    return 2 * std::clamp(lights, 0, gles::kMaxLights) + kind;
-}
-
-MeshPrograms::Variant* MeshPrograms::Get(int lights, bool lit, bool textured, std::string& error) {
-    auto& v = variants_[static_cast<std::size_t>(slot(lights, lit, textured))];
+MeshPrograms::Variant* MeshPrograms::Get(int lights, int directional, bool lit, bool textured, std::string& error) {
+    lights = lit ? std::clamp(lights, 0, gles::kMaxLights) : 0;
+    directional = std::clamp(directional, 0, lights);
+    const int set = lit ? lights * (lights + 1) / 2 + directional : kLightSets;
+    auto& v = variants_[static_cast<std::size_t>(2 * set + (textured ? 1 : 0))];
     if (v) return v.get();
-    const int count = lit ? std::clamp(lights, 0, gles::kMaxLights) : 0;
-    const std::string fragment = "#version 300 es\n#define LIGHTS " + std::to_string(count) + "\n#define LIT " +
-                                 (lit ? "1" : "0") + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" +
-                                 gles::kMeshFragment;
+    const std::string fragment = "#version 300 es\n#define LIGHTS " + std::to_string(lights) + "\n#define DIRECTIONAL " +
+                                 std::to_string(directional) + "\n#define LIT " + (lit ? "1" : "0") +
+                                 "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + gles::kMeshFragment;
     auto made = std::make_unique<Variant>();
     if (!made->program.Build(gles::kMeshVertex, fragment.c_str(), error)) return nullptr;
     GlesProgram& p = made->program;

@@ -58,6 +58,7 @@ private:
         Matrix4 viewProj{1.0f};
         Vector3 ambientSky{0, 0, 0}, ambientGround{0, 0, 0}, cameraPosition{0, 0, 0};
         int lightCount = 0;
+        int directionalCount = 0;  // of the lights, leading ones that are directional
         float position[gles::kMaxLights * 4] = {}, direction[gles::kMaxLights * 4] = {},
               cone[gles::kMaxLights * 2] = {}, color[gles::kMaxLights * 3] = {};
     };

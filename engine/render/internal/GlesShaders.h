@@ -24,12 +24,13 @@ void main() {
 }
 )";
 
-// The mesh fragment shader is built per kind of material and number of lights (MeshPrograms puts
-// "#version", LIGHTS, LIT and TEXTURED in front): software renderers run every branch of a
-// shader for every pixel, so a fixed light count, unrolled, and no branches on the light's type
-// cost a fraction of one general loop. Each light is a point with a range and a cone; a
-// directional light is one with w = 0 (its position is the direction to it), no range (inverse
-// range 0) and a cone wider than the sphere.
+// The mesh fragment shader is built per kind of material and set of lights (MeshPrograms puts
+// "#version", LIGHTS, DIRECTIONAL, LIT and TEXTURED in front): software renderers run every
+// branch of a shader for every pixel, so a fixed light count, unrolled, with no branches on the
+// light's type costs a fraction of one general loop. The first DIRECTIONAL lights are directions
+// (uLightPosition: the unit vector towards the light); each one after is a point with a range
+// and a cone, which also serves a directional light out of order: w = 0, inverse range 0 and a
+// cone wider than the sphere.
 inline constexpr const char* kMeshFragment = R"(
 precision highp float;
 in vec3 vWorld;
@@ -64,13 +65,15 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
 #if LIGHTS > 0
-    for (int i = 0; i < LIGHTS; ++i) {
+    // Wrapped lambert: soft terminator, as on felt and plush.
+    for (int i = 0; i < DIRECTIONAL; ++i)
+        light += uLightColor[i] * max((dot(n, uLightPosition[i].xyz) + 0.3) / 1.3, 0.0);
+    for (int i = DIRECTIONAL; i < LIGHTS; ++i) {
         vec3 d = uLightPosition[i].xyz - vWorld * uLightPosition[i].w;
         float dist = length(d);
         vec3 l = d / max(dist, 1e-4);
         float x = clamp(1.0 - dist * uLightDirection[i].w, 0.0, 1.0);
         float cone = smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i].xyz));
-        // Wrapped lambert: soft terminator, as on felt and plush.
         float ndl = max((dot(n, l) + 0.3) / 1.3, 0.0);
         light += uLightColor[i] * (ndl * x * x * cone);
     }

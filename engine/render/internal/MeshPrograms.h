@@ -1,6 +1,7 @@
 #pragma once
-// The mesh programs, one per kind of material (lit or not, textured or not) and number of lights,
-// each built the first time a frame needs it. Needs the GL context current.
+// The mesh programs, one per kind of material (lit or not, textured or not) and set of lights (how
+// many, how many of them directional and first), each built the first time a frame needs it.
+// Needs the GL context current.
 #include <array>
 #include <memory>
 #include <string>
@@ -19,12 +20,13 @@ public:
         unsigned passUploaded = 0;  // the camera pass whose uniforms it holds (0: none yet)
     };
 
-    // Null when the program does not build (the error says why); unlit variants ignore `lights`.
-    Variant* Get(int lights, bool lit, bool textured, std::string& error);
+    // `directional` of the `lights` come first and are directional; unlit variants ignore both.
+    // Null when the program does not build (the error says why).
+    Variant* Get(int lights, int directional, bool lit, bool textured, std::string& error);
 
 private:
-    static constexpr int kKinds = 2 * (gles::kMaxLights + 1) + 2;  // lit: per light count; unlit
-    static int slot(int lights, bool lit, bool textured);
+    static constexpr int kLightSets = (gles::kMaxLights + 1) * (gles::kMaxLights + 2) / 2;
+    static constexpr int kKinds = 2 * kLightSets + 2;  // lit per set of lights, unlit; each textured or not
     std::array<std::unique_ptr<Variant>, kKinds> variants_;
 };
 
