@@ -40,6 +40,7 @@ struct GlTexture : GpuResource {
 
 struct GlMesh : GpuResource {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    bool flat = false;  // of the uploaded revision
     ~GlMesh() override {
         if (!ownedByLiveContext(*this)) return;
         if (vao) glDeleteVertexArrays(1, &vao);
@@ -47,6 +48,18 @@ struct GlMesh : GpuResource {
         if (ibo) glDeleteBuffers(1, &ibo);
     }
 };
+
+// Flat meshes are lit at their vertices (see kMeshFragment).
+bool eachTriangleHasOneNormal(const Mesh& mesh) {
+    const auto& v = mesh.vertices;
+    const auto& idx = mesh.indices;
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) return false;
+        const Vector3 n = v[idx[i]].normal;
+        if (v[idx[i + 1]].normal != n || v[idx[i + 2]].normal != n) return false;
+    }
+    return true;
+}
 
 int samplingKey(const Texture& t) {
     return static_cast<int>(t.wrapMode) | static_cast<int>(t.filterMode) << 2 | (t.mipmaps ? 1 : 0) << 4;
@@ -199,7 +212,7 @@ void GlesBackend::bindTexture(const Texture* texture) {
     gpu->revision = t.revision();
 }
 
-void GlesBackend::bindMesh(const Mesh& mesh) {
+bool GlesBackend::bindMesh(const Mesh& mesh) {
     auto* gpu = static_cast<GlMesh*>(mesh.gpu.get());
     if (!gpu || gpu->context != gGeneration) {
         mesh.gpu = std::make_unique<GlMesh>();
@@ -225,13 +238,15 @@ void GlesBackend::bindMesh(const Mesh& mesh) {
     } else {
         glBindVertexArray(gpu->vao);
     }
-    if (gpu->revision == mesh.revision()) return;
+    if (gpu->revision == mesh.revision()) return gpu->flat;
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     gpu->revision = mesh.revision();
+    gpu->flat = eachTriangleHasOneNormal(mesh);
+    return gpu->flat;
 }
 
 void GlesBackend::Render(const FrameData& frame) {
@@ -343,10 +358,15 @@ void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass
 }
 
 // Binds the program the material needs and hands it this pass's uniforms if it lacks them.
-bool GlesBackend::useMeshProgram(const Material& m) {
-    const bool textured = m.texture && m.texture->width() > 0;
+bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
+    MeshPrograms::Kind kind;
+    kind.lights = pass_.lightCount;
+    kind.directional = pass_.directionalCount;
+    kind.lit = m.lit;
+    kind.textured = m.texture && m.texture->width() > 0;
+    kind.flat = flat;
     std::string error;
-    MeshPrograms::Variant* v = meshPrograms_.Get(pass_.lightCount, pass_.directionalCount, m.lit, textured, error);
+    MeshPrograms::Variant* v = meshPrograms_.Get(kind, error);
     if (!v) {
         if (!meshProgramFailed_) Log::Error(error);
         meshProgramFailed_ = true;
@@ -373,7 +393,7 @@ bool GlesBackend::useMeshProgram(const Material& m) {
 
 void GlesBackend::drawBatch(const MeshBatch& b) {
     const Material& m = *b.material;
-    if (!useMeshProgram(m)) return;
+    if (!useMeshProgram(m, bindMesh(*b.mesh))) return;
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -386,7 +406,6 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     glUniform4fv(meshProgram_->color, 1, &m.color[0]);
     glUniform3fv(meshProgram_->emission, 1, &m.emission[0]);
     bindTexture(m.texture.get());
-    bindMesh(*b.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::uintptr_t base = static_cast<std::uintptr_t>(b.firstInstance) * sizeof(MeshInstance);
     for (GLuint col = 0; col < 4; ++col)

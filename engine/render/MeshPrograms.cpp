@@ -6,17 +6,23 @@
 
 namespace roomie {
 
-MeshPrograms::Variant* MeshPrograms::Get(int lights, int directional, bool lit, bool textured, std::string& error) {
-    lights = lit ? std::clamp(lights, 0, gles::kMaxLights) : 0;
-    directional = std::clamp(directional, 0, lights);
-    const int set = lit ? lights * (lights + 1) / 2 + directional : kLightSets;
-    auto& v = variants_[static_cast<std::size_t>(2 * set + (textured ? 1 : 0))];
+MeshPrograms::Variant* MeshPrograms::Get(Kind kind, std::string& error) {
+    if (!kind.lit) {
+        kind.lights = kind.directional = 0;
+        kind.flat = false;
+    }
+    kind.lights = std::clamp(kind.lights, 0, gles::kMaxLights);
+    kind.directional = std::clamp(kind.directional, 0, kind.lights);
+    const int lightSet = kind.lights * (kind.lights + 1) / 2 + kind.directional;
+    const int slot = kind.lit ? 2 * lightSet + (kind.flat ? 1 : 0) : 2 * kLightSets;
+    auto& v = variants_[static_cast<std::size_t>(2 * slot + (kind.textured ? 1 : 0))];
     if (v) return v.get();
-    const std::string fragment = "#version 300 es\n#define LIGHTS " + std::to_string(lights) + "\n#define DIRECTIONAL " +
-                                 std::to_string(directional) + "\n#define LIT " + (lit ? "1" : "0") +
-                                 "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + gles::kMeshFragment;
+    auto flag = [](bool b) { return b ? "1\n" : "0\n"; };
+    const std::string head = "#version 300 es\n#define LIGHTS " + std::to_string(kind.lights) + "\n#define DIRECTIONAL " +
+                             std::to_string(kind.directional) + "\n#define LIT " + flag(kind.lit) + "#define TEXTURED " +
+                             flag(kind.textured) + "#define FLAT " + flag(kind.flat);
     auto made = std::make_unique<Variant>();
-    if (!made->program.Build(gles::kMeshVertex, fragment.c_str(), error)) return nullptr;
+    if (!made->program.Build((head + gles::kMeshVertex).c_str(), (head + gles::kMeshFragment).c_str(), error)) return nullptr;
     GlesProgram& p = made->program;
     made->viewProj = p.Uniform("uViewProj");
     made->uvTransform = p.Uniform("uUvTransform");
@@ -29,7 +35,7 @@ MeshPrograms::Variant* MeshPrograms::Get(int lights, int directional, bool lit, 
     made->lightDirection = p.Uniform("uLightDirection");
     made->lightCone = p.Uniform("uLightCone");
     made->lightColor = p.Uniform("uLightColor");
-    if (textured) {
+    if (kind.textured) {
         p.Use();
         glUniform1i(p.Uniform("uTexture"), 0);
     }

@@ -67,10 +67,11 @@ private:
     void ensureTargets(int width, int height);
     void releaseTargets();
     void bindTexture(const Texture* texture);
-    void bindMesh(const Mesh& mesh);
+    // Binds the mesh's vertex array; true when each of its triangles has one normal.
+    bool bindMesh(const Mesh& mesh);
     void drawCamera(const FrameData& frame, const CameraPass& pass);
     void setPassUniforms(const FrameData& frame, const CameraPass& pass);
-    bool useMeshProgram(const Material& m);
+    bool useMeshProgram(const Material& m, bool flat);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
     void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);

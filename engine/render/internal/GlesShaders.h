@@ -4,7 +4,16 @@ namespace roomie::gles {
 
 inline constexpr int kMaxLights = 8;
 
-inline constexpr const char* kMeshVertex = R"(#version 300 es
+// The mesh programs are built per kind of material, mesh and set of lights (MeshPrograms puts
+// "#version", LIGHTS, DIRECTIONAL, LIT, TEXTURED and FLAT in front of both stages): software
+// renderers run every branch of a shader for every pixel, so a fixed light count, unrolled, with
+// no branches on the light's type costs a fraction of one general loop. The first DIRECTIONAL
+// lights are directions (uLightPosition: the unit vector towards the light); with the sky/ground
+// ambient they depend on the normal alone, so on a FLAT mesh (every triangle with one normal: the
+// walls, the floor) they are lit at the vertices, for both faces, exactly as per pixel. Each light
+// after them is lit per pixel as a point with a range and a cone, which also serves a directional
+// light out of order: w = 0, inverse range 0 and a cone wider than the sphere.
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -15,22 +24,38 @@ uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+#if LIT && FLAT
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];
+uniform vec3 uLightColor[LIGHTS];
+#endif
+out vec3 vLightFront;  // ambient and directional light on the front face, and on the back face
+out vec3 vLightBack;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 normal = aNormal3 * aNormal;
     vWorld = world.xyz;
-    vNormal = aNormal3 * aNormal;
+    vNormal = normal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProj * world;
+#if LIT && FLAT
+    vec3 n = normalize(normal);
+    vLightFront = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vLightBack = mix(uAmbientGround, uAmbientSky, 0.5 - n.y * 0.5);
+#if DIRECTIONAL > 0
+    for (int i = 0; i < DIRECTIONAL; ++i) {
+        float d = dot(n, uLightPosition[i].xyz);
+        vLightFront += uLightColor[i] * max((d + 0.3) / 1.3, 0.0);
+        vLightBack += uLightColor[i] * max((0.3 - d) / 1.3, 0.0);
+    }
+#endif
+#endif
 }
 )";
 
-// The mesh fragment shader is built per kind of material and set of lights (MeshPrograms puts
-// "#version", LIGHTS, DIRECTIONAL, LIT and TEXTURED in front): software renderers run every
-// branch of a shader for every pixel, so a fixed light count, unrolled, with no branches on the
-// light's type costs a fraction of one general loop. The first DIRECTIONAL lights are directions
-// (uLightPosition: the unit vector towards the light); each one after is a point with a range
-// and a cone, which also serves a directional light out of order: w = 0, inverse range 0 and a
-// cone wider than the sphere.
 inline constexpr const char* kMeshFragment = R"(
 precision highp float;
 in vec3 vWorld;
@@ -42,9 +67,14 @@ uniform vec3 uEmission;
 uniform sampler2D uTexture;
 #endif
 #if LIT
+uniform vec3 uCameraPosition;
+#if FLAT
+in vec3 vLightFront;
+in vec3 vLightBack;
+#else
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec3 uCameraPosition;
+#endif
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];   // xyz, w: 1 for a point or spot light, 0 for a direction
 uniform vec4 uLightDirection[LIGHTS];  // xyz: the cone's axis, w: 1 / range (0: no fading)
@@ -63,11 +93,17 @@ void main() {
 #if LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
+#if FLAT
+    vec3 light = gl_FrontFacing ? vLightFront : vLightBack;
+#else
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-#if LIGHTS > 0
+#if DIRECTIONAL > 0
     // Wrapped lambert: soft terminator, as on felt and plush.
     for (int i = 0; i < DIRECTIONAL; ++i)
         light += uLightColor[i] * max((dot(n, uLightPosition[i].xyz) + 0.3) / 1.3, 0.0);
+#endif
+#endif
+#if LIGHTS > DIRECTIONAL
     for (int i = DIRECTIONAL; i < LIGHTS; ++i) {
         vec3 d = uLightPosition[i].xyz - vWorld * uLightPosition[i].w;
         float dist = length(d);

@@ -1,7 +1,6 @@
 #pragma once
-// The mesh programs, one per kind of material (lit or not, textured or not) and set of lights (how
-// many, how many of them directional and first), each built the first time a frame needs it.
-// Needs the GL context current.
+// The mesh programs, one per kind of draw (see kMeshFragment), each built the first time a frame
+// needs it. Needs the GL context current.
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +12,13 @@ namespace roomie {
 
 class MeshPrograms {
 public:
+    struct Kind {
+        int lights = 0;        // lights of the pass, at most gles::kMaxLights
+        int directional = 0;   // of them, how many come first and are directional
+        bool lit = true;       // unlit ignores the lights and `flat`
+        bool textured = true;
+        bool flat = false;     // every triangle of the mesh has one normal
+    };
     struct Variant {
         GlesProgram program;
         int viewProj = -1, uvTransform = -1, color = -1, emission = -1, ambientSky = -1, ambientGround = -1,
@@ -20,13 +26,13 @@ public:
         unsigned passUploaded = 0;  // the camera pass whose uniforms it holds (0: none yet)
     };
 
-    // `directional` of the `lights` come first and are directional; unlit variants ignore both.
     // Null when the program does not build (the error says why).
-    Variant* Get(int lights, int directional, bool lit, bool textured, std::string& error);
+    Variant* Get(Kind kind, std::string& error);
 
 private:
     static constexpr int kLightSets = (gles::kMaxLights + 1) * (gles::kMaxLights + 2) / 2;
-    static constexpr int kKinds = 2 * kLightSets + 2;  // lit per set of lights, unlit; each textured or not
+    // Lit: per set of lights, flat or not; unlit; each textured or not.
+    static constexpr int kKinds = 2 * (2 * kLightSets + 1);
     std::array<std::unique_ptr<Variant>, kKinds> variants_;
 };
 
