@@ -217,6 +217,29 @@ def run(game, out):
     ok, p = Shot(third).near(track['x'] + track['width'] * 0.8, y, (255, 200, 61), 50)
     check(ok, 'the fill reaches the right after the drag: %s' % (p,))
 
+    spot_light(game, out)
+
+
+def spot_light(game, out):
+    """The lamp turned into a spot above the sphere: it lights the sphere while aimed down at it,
+    not when aimed up, and never the box outside its cone."""
+    game.ok(cmd='set', target='Sun:Light', field='intensity', value=0)
+    game.ok(cmd='set', target='Lamp:Light', field='type', value='Spot')
+    game.ok(cmd='set', target='Lamp', field='position', value=[-0.95, 2.6, 0.6])
+    sx, sy = point(game, 'Sphere')
+    bx, by = point(game, 'Box')
+    seen = []
+    for rotation in ([90, 0, 0], [-90, 0, 0]):
+        game.ok(cmd='set', target='Lamp', field='rotation', value=rotation)
+        game.ok(cmd='step', frames=1)
+        path = os.path.join(out, 'render_demo_spot.png')
+        game.ok(cmd='screenshot', path=path)
+        shot = Shot(path)
+        seen.append((shot.pixel(sx, sy + 20), shot.pixel(bx, by)))
+    (down_sphere, down_box), (up_sphere, up_box) = seen
+    check(down_sphere[0] > up_sphere[0] + 25, 'the spot lights the sphere only while aimed at it: %s, %s' % (down_sphere, up_sphere))
+    check(max(abs(a - b) for a, b in zip(down_box, up_box)) <= 3, 'the box outside the cone stays as it was: %s, %s' % (down_box, up_box))
+
 
 if __name__ == '__main__':
     main()
