@@ -49,7 +49,7 @@ struct GlMesh : GpuResource {
     }
 };
 
-// Flat meshes are lit at their vertices (see kMeshFragment).
+// Flat meshes are lit at their vertices (see GlesShaders.h).
 bool eachTriangleHasOneNormal(const Mesh& mesh) {
     const auto& v = mesh.vertices;
     const auto& idx = mesh.indices;
@@ -300,8 +300,7 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     const Matrix4 viewProj = pass.projection * pass.view;
-    setPassUniforms(frame, pass);
-    pass_.viewProj = viewProj;
+    setPassUniforms(frame, pass, viewProj);
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -327,11 +326,12 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
-// Lights in the shape the mesh programs take (see kMeshFragment): directional ones as a direction
-// with no range and a cone over the whole sphere, point ones with a cone over the whole sphere.
-void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass) {
+// Lights in the shape the mesh programs take (see GlesShaders.h): directional ones as the direction
+// towards them with no range and a cone over the whole sphere, point ones with that cone too.
+void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj) {
     ++passNumber_;
     meshProgram_ = nullptr;
+    pass_.viewProj = viewProj;
     pass_.ambientSky = Vector3(frame.ambientSky);
     pass_.ambientGround = Vector3(frame.ambientGround);
     pass_.cameraPosition = pass.position;

@@ -70,7 +70,7 @@ private:
     // Binds the mesh's vertex array; true when each of its triangles has one normal.
     bool bindMesh(const Mesh& mesh);
     void drawCamera(const FrameData& frame, const CameraPass& pass);
-    void setPassUniforms(const FrameData& frame, const CameraPass& pass);
+    void setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj);
     bool useMeshProgram(const Material& m, bool flat);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);

@@ -1,5 +1,5 @@
 #pragma once
-// The mesh programs, one per kind of draw (see kMeshFragment), each built the first time a frame
+// The mesh programs, one per kind of draw (see GlesShaders.h), each built the first time a frame
 // needs it. Needs the GL context current.
 #include <array>
 #include <memory>
