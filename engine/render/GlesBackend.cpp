@@ -326,8 +326,8 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
-// Lights in the shape the mesh programs take (see GlesShaders.h): directional ones as the direction
-// towards them with no range and a cone over the whole sphere, point ones with that cone too.
+// Lights in the shape the mesh programs take (see GlesShaders.h): by kind, directional ones as the
+// direction towards them.
 void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj) {
     ++passNumber_;
     meshProgram_ = nullptr;
@@ -335,26 +335,28 @@ void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass
     pass_.ambientSky = Vector3(frame.ambientSky);
     pass_.ambientGround = Vector3(frame.ambientGround);
     pass_.cameraPosition = pass.position;
-    pass_.lightCount = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
-    pass_.directionalCount = 0;
-    while (pass_.directionalCount < pass_.lightCount &&
-           frame.lights[pass_.directionalCount].type == static_cast<int>(LightType::Directional))
-        ++pass_.directionalCount;
-    for (int i = 0; i < pass_.lightCount; ++i) {
-        const LightData& l = frame.lights[i];
-        const float length = glm::length(l.direction);
-        const Vector3 axis = length > 0 ? l.direction / length : Vector3(0, 0, 1);
-        const bool directional = l.type == static_cast<int>(LightType::Directional);
-        const bool spot = l.type == static_cast<int>(LightType::Spot);
-        const Vector3 at = directional ? -axis : l.position;
-        const float p[4] = {at.x, at.y, at.z, directional ? 0.0f : 1.0f};
-        const float d[4] = {axis.x, axis.y, axis.z, directional ? 0.0f : 1 / l.range};
-        std::memcpy(&pass_.position[i * 4], p, sizeof(p));
-        std::memcpy(&pass_.direction[i * 4], d, sizeof(d));
-        pass_.cone[i * 2] = spot ? l.cosOuter : -2.0f;
-        pass_.cone[i * 2 + 1] = spot ? l.cosInner : -1.0f;
-        std::memcpy(&pass_.color[i * 3], &l.color[0], 12);
+    const int count = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
+    int n = 0;
+    for (const LightType kind : {LightType::Directional, LightType::Point, LightType::Spot}) {
+        for (int i = 0; i < count; ++i) {
+            const LightData& l = frame.lights[i];
+            if (l.type != static_cast<int>(kind)) continue;
+            const float length = glm::length(l.direction);
+            const Vector3 axis = length > 0 ? l.direction / length : Vector3(0, 0, 1);
+            const bool directional = kind == LightType::Directional;
+            const Vector3 at = directional ? -axis : l.position;
+            const float p[4] = {at.x, at.y, at.z, directional ? 0.0f : 1 / l.range};
+            std::memcpy(&pass_.position[n * 4], p, sizeof(p));
+            std::memcpy(&pass_.direction[n * 3], &axis[0], 12);
+            pass_.cone[n * 2] = l.cosOuter;
+            pass_.cone[n * 2 + 1] = l.cosInner;
+            std::memcpy(&pass_.color[n * 3], &l.color[0], 12);
+            ++n;
+        }
+        if (kind == LightType::Directional) pass_.directionalCount = n;
+        if (kind == LightType::Point) pass_.pointCount = n - pass_.directionalCount;
     }
+    pass_.lightCount = n;
 }
 
 // Binds the program the material needs and hands it this pass's uniforms if it lacks them.
@@ -362,6 +364,7 @@ bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
     MeshPrograms::Kind kind;
     kind.lights = pass_.lightCount;
     kind.directional = pass_.directionalCount;
+    kind.points = pass_.pointCount;
     kind.lit = m.lit;
     kind.textured = m.texture && m.texture->width() > 0;
     kind.flat = flat;
@@ -385,7 +388,7 @@ bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
     glUniform3fv(v->cameraPosition, 1, &pass_.cameraPosition[0]);
     if (pass_.lightCount == 0) return true;
     glUniform4fv(v->lightPosition, pass_.lightCount, pass_.position);
-    glUniform4fv(v->lightDirection, pass_.lightCount, pass_.direction);
+    glUniform3fv(v->lightDirection, pass_.lightCount, pass_.direction);
     glUniform2fv(v->lightCone, pass_.lightCount, pass_.cone);
     glUniform3fv(v->lightColor, pass_.lightCount, pass_.color);
     return true;

@@ -8,19 +8,22 @@ namespace roomie {
 
 MeshPrograms::Variant* MeshPrograms::Get(Kind kind, std::string& error) {
     if (!kind.lit) {
-        kind.lights = kind.directional = 0;
+        kind.lights = kind.directional = kind.points = 0;
         kind.flat = false;
     }
     kind.lights = std::clamp(kind.lights, 0, gles::kMaxLights);
     kind.directional = std::clamp(kind.directional, 0, kind.lights);
-    const int lightSet = kind.lights * (kind.lights + 1) / 2 + kind.directional;
-    const int slot = kind.lit ? 2 * lightSet + (kind.flat ? 1 : 0) : 2 * kLightSets;
-    auto& v = variants_[static_cast<std::size_t>(2 * slot + (kind.textured ? 1 : 0))];
-    if (v) return v.get();
+    kind.points = std::clamp(kind.points, 0, kind.lights - kind.directional);
+    constexpr int base = gles::kMaxLights + 1;
+    const int key = (((kind.lights * base + kind.directional) * base + kind.points) * 2 + (kind.flat ? 1 : 0)) * 4 +
+                    (kind.lit ? 2 : 0) + (kind.textured ? 1 : 0);
+    auto found = variants_.find(key);
+    if (found != variants_.end()) return found->second.get();
     auto flag = [](bool b) { return b ? "1\n" : "0\n"; };
     const std::string head = "#version 300 es\n#define LIGHTS " + std::to_string(kind.lights) + "\n#define DIRECTIONAL " +
-                             std::to_string(kind.directional) + "\n#define LIT " + flag(kind.lit) + "#define TEXTURED " +
-                             flag(kind.textured) + "#define FLAT " + flag(kind.flat);
+                             std::to_string(kind.directional) + "\n#define POINTS " + std::to_string(kind.points) +
+                             "\n#define LIT " + flag(kind.lit) + "#define TEXTURED " + flag(kind.textured) + "#define FLAT " +
+                             flag(kind.flat);
     auto made = std::make_unique<Variant>();
     if (!made->program.Build((head + gles::kMeshVertex).c_str(), (head + gles::kMeshFragment).c_str(), error)) return nullptr;
     GlesProgram& p = made->program;
@@ -39,8 +42,7 @@ MeshPrograms::Variant* MeshPrograms::Get(Kind kind, std::string& error) {
         p.Use();
         glUniform1i(p.Uniform("uTexture"), 0);
     }
-    v = std::move(made);
-    return v.get();
+    return variants_.emplace(key, std::move(made)).first->second.get();
 }
 
 }  // namespace roomie

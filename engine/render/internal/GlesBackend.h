@@ -58,8 +58,8 @@ private:
         Matrix4 viewProj{1.0f};
         Vector3 ambientSky{0, 0, 0}, ambientGround{0, 0, 0}, cameraPosition{0, 0, 0};
         int lightCount = 0;
-        int directionalCount = 0;  // of the lights, leading ones that are directional
-        float position[gles::kMaxLights * 4] = {}, direction[gles::kMaxLights * 4] = {},
+        int directionalCount = 0, pointCount = 0;  // the lights go directional, point, spot
+        float position[gles::kMaxLights * 4] = {}, direction[gles::kMaxLights * 3] = {},
               cone[gles::kMaxLights * 2] = {}, color[gles::kMaxLights * 3] = {};
     };
     explicit GlesBackend(Options options);

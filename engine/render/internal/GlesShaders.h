@@ -5,14 +5,14 @@ namespace roomie::gles {
 inline constexpr int kMaxLights = 8;
 
 // The mesh programs are built per kind of material, mesh and set of lights (MeshPrograms puts
-// "#version", LIGHTS, DIRECTIONAL, LIT, TEXTURED and FLAT in front of both stages): software
-// renderers run every branch of a shader for every pixel, so a fixed light count, unrolled, with
-// no branches on the light's type costs a fraction of one general loop. The first DIRECTIONAL
-// lights are directions (uLightPosition: the unit vector towards the light); with the sky/ground
-// ambient they depend on the normal alone, so on a FLAT mesh (every triangle with one normal: the
-// walls, the floor) they are lit at the vertices, for both faces, exactly as per pixel. Each light
-// after them is lit per pixel as a point with a range and a cone, which also serves a directional
-// light out of order: w = 0, inverse range 0 and a cone wider than the sphere.
+// "#version", LIGHTS, DIRECTIONAL, POINTS, LIT, TEXTURED and FLAT in front of both stages):
+// software renderers run every branch of a shader for every pixel, so a fixed light count,
+// unrolled, with each kind of light in its own loop costs a fraction of one general loop. The
+// lights come by kind: DIRECTIONAL directions first (uLightPosition: the unit vector towards the
+// light), then POINTS point lights, then spot lights (uLightPosition: the place and the inverse
+// range). Directional light and the sky/ground ambient depend on the normal alone, so on a FLAT
+// mesh (every triangle with one normal: the walls, the floor) they are lit at the vertices, for
+// both faces, exactly as per pixel.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -76,13 +76,23 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 #endif
 #if LIGHTS > 0
-uniform vec4 uLightPosition[LIGHTS];   // xyz, w: 1 for a point or spot light, 0 for a direction
-uniform vec4 uLightDirection[LIGHTS];  // xyz: the cone's axis, w: 1 / range (0: no fading)
-uniform vec2 uLightCone[LIGHTS];       // cos of the outer and the inner cone
+uniform vec4 uLightPosition[LIGHTS];   // direction: xyz; point and spot: place, w: 1 / range
+uniform vec3 uLightDirection[LIGHTS];  // spot: the cone's axis
+uniform vec2 uLightCone[LIGHTS];       // spot: cos of the outer and the inner cone
 uniform vec3 uLightColor[LIGHTS];      // times intensity
 #endif
 #endif
 out vec4 fragColor;
+#if LIT && LIGHTS > DIRECTIONAL
+// Wrapped lambert of point or spot light i, faded by distance; l: the direction towards it.
+float fromPoint(int i, vec3 n, out vec3 l) {
+    vec3 d = uLightPosition[i].xyz - vWorld;
+    float dist = length(d);
+    l = d / max(dist, 1e-4);
+    float x = clamp(1.0 - dist * uLightPosition[i].w, 0.0, 1.0);
+    return max((dot(n, l) + 0.3) / 1.3, 0.0) * x * x;
+}
+#endif
 void main() {
 #if TEXTURED
     vec4 base = texture(uTexture, vUv) * uColor;
@@ -103,15 +113,15 @@ void main() {
         light += uLightColor[i] * max((dot(n, uLightPosition[i].xyz) + 0.3) / 1.3, 0.0);
 #endif
 #endif
-#if LIGHTS > DIRECTIONAL
-    for (int i = DIRECTIONAL; i < LIGHTS; ++i) {
-        vec3 d = uLightPosition[i].xyz - vWorld * uLightPosition[i].w;
-        float dist = length(d);
-        vec3 l = d / max(dist, 1e-4);
-        float x = clamp(1.0 - dist * uLightDirection[i].w, 0.0, 1.0);
-        float cone = smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i].xyz));
-        float ndl = max((dot(n, l) + 0.3) / 1.3, 0.0);
-        light += uLightColor[i] * (ndl * x * x * cone);
+    vec3 l;
+#if POINTS > 0
+    for (int i = DIRECTIONAL; i < DIRECTIONAL + POINTS; ++i)
+        light += uLightColor[i] * fromPoint(i, n, l);
+#endif
+#if LIGHTS > DIRECTIONAL + POINTS
+    for (int i = DIRECTIONAL + POINTS; i < LIGHTS; ++i) {
+        float reach = fromPoint(i, n, l);
+        light += uLightColor[i] * (reach * smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i])));
     }
 #endif
     // A faint rim keeps silhouettes readable against dark backgrounds.

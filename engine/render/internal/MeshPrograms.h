@@ -1,9 +1,9 @@
 #pragma once
 // The mesh programs, one per kind of draw (see GlesShaders.h), each built the first time a frame
 // needs it. Needs the GL context current.
-#include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/render/internal/GlesProgram.h"
 #include "engine/render/internal/GlesShaders.h"
@@ -15,6 +15,7 @@ public:
     struct Kind {
         int lights = 0;        // lights of the pass, at most gles::kMaxLights
         int directional = 0;   // of them, how many come first and are directional
+        int points = 0;        // how many point lights follow them; spot lights make up the rest
         bool lit = true;       // unlit ignores the lights and `flat`
         bool textured = true;
         bool flat = false;     // every triangle of the mesh has one normal
@@ -30,10 +31,7 @@ public:
     Variant* Get(Kind kind, std::string& error);
 
 private:
-    static constexpr int kLightSets = (gles::kMaxLights + 1) * (gles::kMaxLights + 2) / 2;
-    // Lit: per set of lights, flat or not; unlit; each textured or not.
-    static constexpr int kKinds = 2 * (2 * kLightSets + 1);
-    std::array<std::unique_ptr<Variant>, kKinds> variants_;
+    std::unordered_map<int, std::unique_ptr<Variant>> variants_;  // by Kind packed into an int
 };
 
 }  // namespace roomie
