@@ -103,6 +103,10 @@ GlesBackend::~GlesBackend() {
 
 bool GlesBackend::init(std::string& error) {
     if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error)) return false;
+    // The other mesh programs come as frames need them; this one shows now that the sources build.
+    MeshPrograms::Kind unlit;
+    unlit.lit = unlit.textured = false;
+    if (!meshPrograms_.Get(unlit, error)) return false;
     quadViewProj_ = quadProgram_.Uniform("uViewProj");
     quadTexture_ = quadProgram_.Uniform("uTexture");
     white_ = std::make_shared<Texture>(1, 1, Color(1, 1, 1, 1));
