@@ -9,7 +9,7 @@ PACKAGES=(
   libbullet-dev libbox2d-dev libsqlite3-dev libstb-dev libkissfft-dev libglm-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  libvorbis-dev
+  libvorbis-dev zlib1g-dev
   xvfb xauth espeak-ng sox
   clang-14 libclang-rt-14-dev
 )

@@ -1,6 +1,7 @@
 // The floor of the physics figure: bench/PhysicsBench's heap of 200 props built in Bullet alone,
-// with the settings the engine gives its bodies (friction, no bounce, sleeping thresholds, 10
-// solver passes, one 0.02 s step per frame and no sub-steps).
+// with the settings the engine gives its world and bodies (friction, no bounce, damping, sleeping
+// thresholds, continuous collision, box margins, 10 solver passes, bounds of sleeping bodies left
+// alone, one 0.02 s step per frame and no sub-steps).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -22,6 +23,7 @@ public:
           ball_(0.25f), floor_(btVector3(20, 0.5f, 20)) {
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.getSolverInfo().m_numIterations = 10;
+        world_.setForceUpdateAllAabbs(false);
         box_.setMargin(0.025f);
         add(floor_, 0, btVector3(0, -0.5f, 0));
         for (int i = 0; i < kBodies; ++i) {
@@ -71,14 +73,15 @@ void BM_BareHeapOf200Settling(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto heap = std::make_unique<Heap>();
+        heap->Step();  // untimed, as bench/PhysicsBench's first step, which builds the engine's bodies
         state.ResumeTiming();
-        for (int i = 0; i < kSettleSteps; ++i) heap->Step();
+        for (int i = 1; i < kSettleSteps; ++i) heap->Step();
         state.PauseTiming();
         heap.reset();
         state.ResumeTiming();
     }
     state.counters["per_step"] = benchmark::Counter(
-        static_cast<double>(kSettleSteps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        static_cast<double>(kSettleSteps - 1), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareHeapOf200Settling)->Unit(benchmark::kMillisecond);
 

@@ -138,7 +138,7 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
     body_->updateInertiaTensor();
     applySettings(stepSeconds);
     ApplyGravity(gravity);
-    lastPose_ = WorldPose(rb_->transform());
+    RememberPose();
     body_->setCenterOfMassTransform(ToBullet(Compose(lastPose_, com_)));
     if (!built_) {
         body_->setLinearVelocity(ToBullet(rb_->pendingVelocity_));
@@ -165,7 +165,11 @@ Pose BodyState::ObjectPose() const {
 }
 
 void BodyState::SyncFromTransform() {
-    const Pose now = WorldPose(rb_->transform());
+    const Transform& t = rb_->transform();
+    if (depth_ == 0 && poseVersionKnown_ && t.version() == poseVersion_) return;
+    const Pose now = WorldPose(t);
+    poseVersion_ = t.version();
+    poseVersionKnown_ = true;
     if (now == lastPose_) return;
     lastPose_ = now;
     const btTransform target = ToBullet(Compose(now, com_));
@@ -178,15 +182,21 @@ void BodyState::SyncFromTransform() {
     }
 }
 
-void BodyState::WriteBack() {
-    if (config_.kinematic || !body_->isActive()) return;
+bool BodyState::WriteBack() {
+    if (config_.kinematic || !body_->isActive()) return false;
     const Pose p = ObjectPose();
     Transform& t = rb_->transform();
     t.position(p.position);
     t.rotation(p.rotation);
+    return true;
 }
 
-void BodyState::RememberPose() { lastPose_ = WorldPose(rb_->transform()); }
+void BodyState::RememberPose() {
+    const Transform& t = rb_->transform();
+    lastPose_ = WorldPose(t);
+    poseVersion_ = t.version();
+    poseVersionKnown_ = true;
+}
 
 void BodyState::RecordVelocity() { preStepVelocity_ = FromBullet(body_->getLinearVelocity()); }
 

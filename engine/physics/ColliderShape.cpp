@@ -60,6 +60,16 @@ ColliderShape* ColliderShape::Resolve(const btCollisionObject* object, int partI
     return nullptr;
 }
 
+ColliderShape* ColliderShape::ResolveSole(const btCollisionObject* object) {
+    if (!object) return nullptr;
+    if (object->getUserIndex() == kStandaloneTag) return static_cast<ColliderShape*>(object->getUserPointer());
+    if (object->getUserIndex() == BodyState::kBodyTag) {
+        const auto* body = static_cast<BodyState*>(object->getUserPointer());
+        return body->partCount() == 1 ? body->PartAt(0) : nullptr;
+    }
+    return nullptr;
+}
+
 RigidBody* ColliderShape::attachedRigidbody() const { return body_ ? &body_->rigidBody() : nullptr; }
 
 void ColliderShape::Place(BodyState* body, bool trigger, BulletScene& scene) {

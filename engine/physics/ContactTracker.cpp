@@ -1,7 +1,6 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -18,26 +17,9 @@ namespace {
 
 constexpr float kTouchDistance = 1e-3f;  // metres; contact points closer than this count as touching
 
-// The behaviours that hear about a collider: those on its object, and on its body's object when the
-// collider is a part on a child.
-void forEachReceiver(Collider& c, const std::function<void(Behaviour&)>& fn) {
-    std::vector<SceneObject*> objects{&c.object()};
-    if (RigidBody* rb = c.attachedRigidbody(); rb && &rb->object() != &c.object()) objects.push_back(&rb->object());
-    std::vector<Ref<Behaviour>> targets;
-    for (SceneObject* o : objects)
-        for (int i = 0; i < o->behaviourCount(); ++i) targets.emplace_back(o->behaviour(i));
-    for (const Ref<Behaviour>& r : targets)
-        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) fn(*b);
-}
-
 Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStepVelocity() : Vector3(0); }
 
 }  // namespace
-
-std::size_t ContactTracker::PairHash::operator()(const PairKey& k) const {
-    const std::size_t h = std::hash<const void*>()(k.a);
-    return h ^ (std::hash<const void*>()(k.b) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
-}
 
 // Handle slots are handed out in creation order, so this order is the same in every run.
 ContactTracker::PairKey ContactTracker::ordered(Collider* x, Collider* y, bool& swapped) {
@@ -51,18 +33,8 @@ bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& 
     return false;
 }
 
-void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA, Vector3 point,
-                              Vector3 normalOnA, float distance, float impulse) {
-    bool swapped = false;
-    const PairKey key = ordered(&sa.collider(), &sb.collider(), swapped);
-    // A step sees a few dozen pairs at most: a linear look-up in a list that keeps its memory between
-    // steps beats a hash map that allocates a node per pair per step.
-    auto slot = std::find_if(stepContacts_.begin(), stepContacts_.end(), [&](const auto& c) { return c.first == key; });
-    if (slot == stepContacts_.end()) {
-        stepContacts_.push_back({key, Touching{}});
-        slot = stepContacts_.end() - 1;
-    }
-    Touching& t = slot->second;
+void ContactTracker::addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
+                              Vector3 point, Vector3 normalOnA, float distance, float impulse) {
     if (t.count == 0) {
         t.sa = swapped ? &sb : &sa;
         t.sb = swapped ? &sa : &sb;
@@ -75,23 +47,49 @@ void ContactTracker::addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impu
     ++t.count;
 }
 
+// A pair of whole colliders that touched before and still has points needs nothing from them but
+// the note that it was seen: most of a resting heap, skipped without reading its points.
+bool ContactTracker::stillTouching(const btPersistentManifold& m) {
+    ColliderShape* sa = ColliderShape::ResolveSole(m.getBody0());
+    ColliderShape* sb = ColliderShape::ResolveSole(m.getBody1());
+    if (!sa || !sb || sa->trigger() || sb->trigger()) return false;
+    bool swapped = false;
+    PairState* state = collisions_.find(ordered(&sa->collider(), &sb->collider(), swapped));
+    if (!state || !state->touching || state->pending) return false;
+    state->seenStep = step_;
+    return true;
+}
+
 void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     ++step_;
     stepContacts_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        if (stillTouching(*m)) continue;
+        // The points of a manifold mostly share their pair of parts: look it up once per run.
+        const ColliderShape* lastA = nullptr;
+        const ColliderShape* lastB = nullptr;
+        Touching* touching = nullptr;
+        bool swapped = false;
         for (int k = 0; k < m->getNumContacts(); ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
             ColliderShape* sa = ColliderShape::Resolve(m->getBody0(), p.m_index0);
             ColliderShape* sb = ColliderShape::Resolve(m->getBody1(), p.m_index1);
             if (!sa || !sb || sa->trigger() || sb->trigger()) continue;
+            if (sa != lastA || sb != lastB) {
+                touching = &stepContacts_[ordered(&sa->collider(), &sb->collider(), swapped)];
+                lastA = sa;
+                lastB = sb;
+            }
             // The normal points from body 1 towards body 0; the impulse pushes body 0 along it.
             const Vector3 n = FromBullet(p.m_normalWorldOnB);
             const float impulse = static_cast<float>(p.getAppliedImpulse());
-            addPoint(*sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(), impulse);
+            addPoint(*touching, swapped, *sa, *sb, n * impulse, FromBullet(p.getPositionWorldOnB()), n, p.getDistance(),
+                     impulse);
         }
     }
-    for (const auto& [key, t] : stepContacts_) {
+    for (const auto& [key, t] : stepContacts_.entries()) {
         PairState& state = collisions_[key];
         state.seenStep = step_;
         if (state.pending) {
@@ -114,7 +112,7 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     }
     // A pair leaves once its manifold holds no point at all, so a resting contact does not flicker.
     // (A begin still waiting here bounced off within a step; rare enough to go in any order.)
-    std::erase_if(collisions_, [this](const auto& entry) {
+    collisions_.eraseIf([this](const auto& entry) {
         if (entry.second.seenStep == step_) return false;
         if (entry.second.pending) collisionEvents_.push_back(entry.second.begin);
         return true;
@@ -143,10 +141,21 @@ void ContactTracker::CollectTriggers(BulletScene& scene, const std::vector<Colli
 
 void ContactTracker::Forget(const Collider& collider) {
     const auto involves = [&](const PairKey& k) { return k.a == &collider || k.b == &collider; };
-    std::erase_if(collisions_, [&](const auto& entry) { return involves(entry.first); });
+    collisions_.eraseIf([&](const auto& entry) { return involves(entry.first); });
     std::erase_if(triggers_, involves);
     std::erase_if(stepTriggers_, involves);
-    std::erase_if(stepContacts_, [&](const auto& entry) { return involves(entry.first); });
+    stepContacts_.eraseIf([&](const auto& entry) { return involves(entry.first); });
+}
+
+// The behaviours that hear about a collider: those on its object, and on its body's object when the
+// collider is a part on a child. Held by reference, as hooks may destroy some of them.
+void ContactTracker::gatherReceivers(Collider& c) {
+    receivers_.clear();
+    const auto add = [this](SceneObject& o) {
+        for (int i = 0; i < o.behaviourCount(); ++i) receivers_.emplace_back(o.behaviour(i));
+    };
+    add(c.object());
+    if (RigidBody* rb = c.attachedRigidbody(); rb && &rb->object() != &c.object()) add(rb->object());
 }
 
 void ContactTracker::deliverCollision(const CollisionEvent& e, bool fromA) {
@@ -161,36 +170,41 @@ void ContactTracker::deliverCollision(const CollisionEvent& e, bool fromA) {
     c.point = e.contact.point;
     c.normal = fromA ? e.contact.normal : -e.contact.normal;
     c.contactCount = e.contact.count;
-    forEachReceiver(*self, [&](Behaviour& b) { BehaviourHooks::CollisionEnter(b, c); });
+    gatherReceivers(*self);
+    for (const Ref<Behaviour>& r : receivers_)
+        if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) BehaviourHooks::CollisionEnter(*b, c);
 }
 
 void ContactTracker::deliverTrigger(const TriggerEvent& e, bool toA) {
     const Ref<Collider>& selfRef = toA ? e.a : e.b;
     const Ref<Collider>& otherRef = toA ? e.b : e.a;
     if (!selfRef || !otherRef) return;
-    forEachReceiver(*selfRef, [&](Behaviour& b) {
-        if (Collider* other = otherRef.get()) {
-            if (e.enter)
-                BehaviourHooks::TriggerEnter(b, *other);
-            else
-                BehaviourHooks::TriggerExit(b, *other);
-        }
-    });
+    gatherReceivers(*selfRef);
+    for (const Ref<Behaviour>& r : receivers_) {
+        Behaviour* b = r.get();
+        Collider* other = otherRef.get();
+        if (!b || !b->isActiveAndEnabled() || !other) continue;
+        if (e.enter)
+            BehaviourHooks::TriggerEnter(*b, *other);
+        else
+            BehaviourHooks::TriggerExit(*b, *other);
+    }
 }
 
 void ContactTracker::Dispatch() {
-    std::vector<CollisionEvent> collisions;
-    std::vector<TriggerEvent> triggers;
-    collisions.swap(collisionEvents_);
-    triggers.swap(triggerEvents_);
-    for (const CollisionEvent& e : collisions) {
+    // Hooks never step the world, so these buffers are not in use when a step begins.
+    deliveringCollisions_.swap(collisionEvents_);
+    deliveringTriggers_.swap(triggerEvents_);
+    for (const CollisionEvent& e : deliveringCollisions_) {
         deliverCollision(e, true);
         deliverCollision(e, false);
     }
-    for (const TriggerEvent& e : triggers) {
+    for (const TriggerEvent& e : deliveringTriggers_) {
         deliverTrigger(e, true);
         deliverTrigger(e, false);
     }
+    deliveringCollisions_.clear();
+    deliveringTriggers_.clear();
 }
 
 }  // namespace roomie

@@ -42,16 +42,19 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyState>> bodies;         // parents before children
     std::vector<std::unique_ptr<JointLink>> joints;
     std::vector<ColliderShape*> triggerScratch;
+    std::vector<char> wrote;  // per body, in the step's write-back
     ContactTracker contacts;
     PointerEvents pointer;
     Vector3 gravity = kDefaultGravity;
     bool structureDirty = true;
+    bool boundsStale = false;  // bodies moved in a step since the broadphase last saw them
     std::uint64_t seenTree = 0;  // SceneObject::treeVersion() at the last reconcile
     long long syncedFrame = -1;
 
     ~Impl();
     float stepSeconds() const;
     BodyState* ownerOf(const Collider& c) const;
+    static bool hasBodyAbove(const SceneObject& o);
     void reconcile();
     bool placeColliders(bool treeChanged);
     void rebuildChangedBodies(bool membershipChanged);
@@ -59,6 +62,7 @@ struct PhysicsWorld::Impl {
     void syncFromTransforms();
     void writeBack();
     void prepareQueries();
+    void refreshBounds();
     std::optional<RaycastHit> hitFrom(const BulletScene::RayHit& h, const Ray& ray) const;
 };
 
@@ -87,6 +91,12 @@ BodyState* PhysicsWorld::Impl::ownerOf(const Collider& c) const {
         for (int i = 0; i < o->behaviourCount(); ++i)
             if (auto* rb = dynamic_cast<RigidBody*>(o->behaviour(i)); rb && rb->state_) return rb->state_;
     return nullptr;
+}
+
+bool PhysicsWorld::Impl::hasBodyAbove(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (const RigidBody* rb = p->GetComponent<RigidBody>(); rb && rb->state_) return true;
+    return false;
 }
 
 // Puts each collider with the body it belongs to now; true when any body's set of parts changed.
@@ -162,6 +172,7 @@ void PhysicsWorld::Impl::reconcile() {
             const int d = depthOf(b->rigidBody().object());
             if (d != b->depth()) sorted = false;
             b->depth(d);
+            b->nested(hasBodyAbove(b->rigidBody().object()));
         }
         if (!sorted)
             std::stable_sort(bodies.begin(), bodies.end(), [](const auto& x, const auto& y) { return x->depth() < y->depth(); });
@@ -176,8 +187,11 @@ void PhysicsWorld::Impl::syncFromTransforms() {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (auto& b : bodies) b->WriteBack();  // parents first: a child's write is the last word on it
-    for (auto& b : bodies) b->RememberPose();
+    wrote.clear();
+    for (auto& b : bodies) wrote.push_back(b->WriteBack());  // parents first: a child's write is the last word on it
+    // Only writes moved transforms since the sync before the step: the rest still hold their pose.
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        if (wrote[i] || bodies[i]->nested()) bodies[i]->RememberPose();
     for (auto& cs : colliders)
         if (cs->trigger() && cs->body()) cs->SyncStandalone(scene);
 }
@@ -185,11 +199,21 @@ void PhysicsWorld::Impl::writeBack() {
 void PhysicsWorld::Impl::prepareQueries() {
     World* w = World::CurrentOrNull();
     const long long frame = w ? w->time().frameCount : 0;
-    if (!structureDirty && frame == syncedFrame) return;
+    if (!structureDirty && frame == syncedFrame) {
+        if (boundsStale) refreshBounds();
+        return;
+    }
     reconcile();
     syncFromTransforms();
-    scene.RefreshBounds();
+    refreshBounds();
     syncedFrame = frame;
+}
+
+// A step leaves the broadphase with the bounds from before its moves; only queries and trigger tests
+// need them current, so the refresh waits for one of those.
+void PhysicsWorld::Impl::refreshBounds() {
+    scene.RefreshBounds();
+    boundsStale = false;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Impl::hitFrom(const BulletScene::RayHit& h, const Ray& ray) const {
@@ -312,11 +336,12 @@ void PhysicsWorld::OnFixedStep(float seconds) {
     for (auto& b : m.bodies) b->RecordVelocity();
     m.scene.Step(seconds);
     m.writeBack();
-    m.scene.RefreshBounds();
+    m.boundsStale = true;
     m.contacts.CollectCollisions(m.scene.dispatcher());
     m.triggerScratch.clear();
     for (auto& cs : m.colliders)
         if (cs->trigger() && cs->standaloneObject()) m.triggerScratch.push_back(cs.get());
+    if (!m.triggerScratch.empty()) m.refreshBounds();
     m.contacts.CollectTriggers(m.scene, m.triggerScratch);
     m.contacts.Dispatch();
 }

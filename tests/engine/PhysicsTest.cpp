@@ -239,6 +239,38 @@ TEST_F(PhysicsTest, RayCastsPickTheNearestCollider) {
     EXPECT_EQ(names, (std::vector<std::string>{"zone", "near", "far"}));
 }
 
+// Casts a ray straight down onto its object in FixedUpdate (before the step moves it) and in
+// Update (after), noting what each hit.
+class DownwardLook : public Behaviour {
+public:
+    std::vector<std::string> beforeStep, afterStep;
+
+protected:
+    void FixedUpdate() override { beforeStep.push_back(look()); }
+    void Update() override { afterStep.push_back(look()); }
+
+private:
+    std::string look() const {
+        const auto hit = Physics::Raycast(transform().position() + Vector3(0, 2, 0), {0, -1, 0});
+        return hit ? hit->collider->object().name() : "";
+    }
+};
+
+// A query in the frame of a step sees where the step left the bodies, even after an earlier query
+// of the same frame: here a resting ball knocked away by a fast one, out of the bounds it had.
+TEST_F(PhysicsTest, QueriesAfterAStepSeeTheMovedBodies) {
+    SceneObject* target = Ball("target", {1, 0, 0}, 0.1f);
+    SceneObject* striker = Ball("striker", {0, 0, 0}, 0.1f);
+    for (SceneObject* o : {target, striker}) o->GetComponent<RigidBody>()->useGravity(false);
+    striker->GetComponent<RigidBody>()->velocity({40, 0, 0});
+    auto* look = target->AddComponent<DownwardLook>();
+    Steps(6);
+    EXPECT_GT(target->transform().position().x, 1.5f);
+    // Its first FixedUpdate comes with the second step: behaviours start after the first frame's.
+    EXPECT_EQ(look->beforeStep, (std::vector<std::string>(5, "target")));
+    EXPECT_EQ(look->afterStep, (std::vector<std::string>(6, "target")));
+}
+
 TEST_F(PhysicsTest, OverlapSphereFindsWhatTouchesTheBall) {
     Box("a", {1, 0, 0}, {1, 1, 1});
     Ball("b", {0, 1.2f, 0}, 0.5f);
@@ -397,6 +429,32 @@ TEST_F(PhysicsTest, CollisionImpulseAboveAndBelowAThreshold) {
     const auto& floorHits = world->Find("floor")->GetComponent<ContactProbe>()->collisions;
     ASSERT_EQ(floorHits.size(), std::size(cases));
     for (const Collision& c : floorHits) EXPECT_LT(c.impulse.y, 0);
+}
+
+// A crowd touches in hundreds of pairs in one step: each pair still begins once, on both sides.
+TEST_F(PhysicsTest, EveryPairOfACrowdBeginsOnce) {
+    constexpr int kSide = 12;
+    auto* floorProbe = Floor()->AddComponent<ContactProbe>();
+    std::vector<ContactProbe*> probes;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        // Boxes side by side, pressed a little into each other: they land in one step and push apart.
+        SceneObject* o = Box("box" + std::to_string(i), {(i % kSide) * 0.49f, 0.3f, (i / kSide) * 0.49f},
+                             {0.5f, 0.5f, 0.5f}, true);
+        probes.push_back(o->AddComponent<ContactProbe>());
+    }
+    StepSeconds(1);
+    EXPECT_EQ(floorProbe->collisions.size(), probes.size());
+    int neighbourBegins = 0;
+    for (ContactProbe* p : probes) {
+        std::vector<std::string> others;
+        for (const Collision& c : p->collisions) others.push_back(c.collider->object().name());
+        std::sort(others.begin(), others.end());
+        EXPECT_EQ(std::adjacent_find(others.begin(), others.end()), others.end()) << p->object().name();
+        EXPECT_EQ(std::count(others.begin(), others.end(), "floor"), 1) << p->object().name();
+        neighbourBegins += static_cast<int>(others.size()) - 1;
+    }
+    // Every pair of boxes side by side began, heard on both sides (diagonal ones mostly too).
+    EXPECT_GE(neighbourBegins, 2 * 2 * kSide * (kSide - 1));
 }
 
 TEST_F(PhysicsTest, HooksMayDestroyWhatTheyTouch) {

@@ -84,8 +84,10 @@ void checkExpected(const std::vector<roomie::TextureCatalog::Job>& jobs, const s
     }
 }
 
-// Paints all jobs on a few threads; each job writes only its own slot, so the output is the same.
-std::vector<roomie::Canvas> paintAll(const std::vector<roomie::TextureCatalog::Job>& jobs) {
+// Paints and saves all jobs on a few threads (compressing the PNGs takes longer than painting);
+// each job writes only its own slot and file, so the output is the same.
+std::vector<roomie::Canvas> paintAndSaveAll(const std::vector<roomie::TextureCatalog::Job>& jobs,
+                                            const std::filesystem::path& out) {
     std::vector<std::optional<roomie::Canvas>> slots(jobs.size());
     std::atomic<std::size_t> nextJob{0};
     std::exception_ptr failure;
@@ -94,6 +96,7 @@ std::vector<roomie::Canvas> paintAll(const std::vector<roomie::TextureCatalog::J
         for (std::size_t i = nextJob++; i < jobs.size(); i = nextJob++) {
             try {
                 slots[i] = jobs[i].paint();
+                roomie::PngWriter::write(*slots[i], out / jobs[i].path);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 failure = std::current_exception();
@@ -125,10 +128,9 @@ int main(int argc, char** argv) {
         if (options.expected) {
             checkExpected(jobs, *options.expected);
         }
-        const std::vector<roomie::Canvas> canvases = paintAll(jobs);
+        const std::vector<roomie::Canvas> canvases = paintAndSaveAll(jobs, options.out);
         roomie::ContactSheet sheet;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
-            roomie::PngWriter::write(canvases[i], options.out / jobs[i].path);
             sheet.add(jobs[i].path, canvases[i]);
             if (jobs[i].path == "eyes.png") {
                 const roomie::EyePainter eyes;

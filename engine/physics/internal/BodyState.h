@@ -29,11 +29,16 @@ public:
     btRigidBody& bullet() const { return *body_; }
     std::vector<ColliderShape*>& parts() { return parts_; }
     ColliderShape* PartAt(int index) const;
+    int partCount() const { return static_cast<int>(parts_.size()); }
     bool kinematic() const { return config_.kinematic; }
     bool inWorld() const { return inWorld_; }
     const Pose& centerOfMass() const { return com_; }
     int depth() const { return depth_; }
-    void depth(int d) { depth_ = d; }
+    // After a change in the tree: the pose is read again at the next sync, whatever the version.
+    void depth(int d) {
+        depth_ = d;
+        poseVersionKnown_ = false;
+    }
 
     void MarkDirty() { dirty_ = true; }
     // True when parts or settings changed since the last build.
@@ -46,10 +51,13 @@ public:
     // Before a step: kinematic bodies follow their transform; a simulated body whose transform was
     // moved by someone else jumps there.
     void SyncFromTransform();
-    // After a step: a simulated, awake body writes its pose to the transform.
-    void WriteBack();
+    // After a step: a simulated, awake body writes its pose to the transform; true when it did.
+    bool WriteBack();
     // Notes the transform's pose as the one the body last wrote.
     void RememberPose();
+    // Below another body's object, so its pose changes when that body writes.
+    bool nested() const { return nested_; }
+    void nested(bool n) { nested_ = n; }
     Pose ObjectPose() const;
     Vector3 preStepVelocity() const { return preStepVelocity_; }
     void RecordVelocity();
@@ -78,8 +86,13 @@ private:
     bool inWorld_ = false;
     Pose com_;
     Pose lastPose_;  // object pose as last written or followed
+    // The transform's version when lastPose_ was read: a root object's world pose is its local
+    // values, so an unchanged version means an unchanged pose.
+    unsigned poseVersion_ = 0;
+    bool poseVersionKnown_ = false;
     Vector3 preStepVelocity_{0, 0, 0};
     int depth_ = 0;  // ancestors in the tree; parents write their pose first
+    bool nested_ = false;
 };
 
 }  // namespace roomie

@@ -26,6 +26,8 @@ public:
 
     // The collider behind a part that a Bullet query or contact reported, or null.
     static ColliderShape* Resolve(const btCollisionObject* object, int partIndex);
+    // The one collider behind every part of the object; null when it holds several or none.
+    static ColliderShape* ResolveSole(const btCollisionObject* object);
 
     Collider& collider() const { return *collider_; }
     BodyState* body() const { return body_; }

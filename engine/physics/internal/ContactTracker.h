@@ -3,19 +3,19 @@
 // enter/exit hooks. Events are gathered first and delivered afterwards, so hooks may change the
 // world (destroy, disable, cast rays) without disturbing the walk. Hooks come in a fixed order (that
 // of the contacts and of the triggers' registration), so a replayed session hears them alike.
-#include <cstddef>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/internal/BulletScene.h"
+#include "engine/physics/internal/PairTable.h"
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 
 namespace roomie {
 
+class Behaviour;
 class Collider;
 class ColliderShape;
 
@@ -31,14 +31,7 @@ public:
     void Dispatch();
 
 private:
-    struct PairKey {
-        Collider* a;
-        Collider* b;
-        bool operator==(const PairKey&) const = default;
-    };
-    struct PairHash {
-        std::size_t operator()(const PairKey& k) const;
-    };
+    using PairKey = ColliderPair;
     struct Touching {  // one step's contacts of a pair, seen from `a`
         ColliderShape* sa = nullptr;
         ColliderShape* sb = nullptr;
@@ -66,20 +59,27 @@ private:
     };
 
     static PairKey ordered(Collider* x, Collider* y, bool& swapped);
-    void addPoint(ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA, Vector3 point, Vector3 normalOnA,
-                  float distance, float impulse);
+    bool stillTouching(const btPersistentManifold& m);
+    static void addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
+                         Vector3 point, Vector3 normalOnA, float distance, float impulse);
+    // The behaviours that hear about the collider, into receivers_.
+    void gatherReceivers(Collider& c);
     void deliverCollision(const CollisionEvent& e, bool fromA);
     void deliverTrigger(const TriggerEvent& e, bool toA);
 
     static bool contains(const std::vector<PairKey>& pairs, const PairKey& k);
 
-    std::unordered_map<PairKey, PairState, PairHash> collisions_;
-    std::vector<std::pair<PairKey, Touching>> stepContacts_;  // in the order the manifolds list them
+    PairTable<PairState> collisions_;  // pairs with contact points, in the order they came
+    PairTable<Touching> stepContacts_;  // in the order the manifolds list them
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
     std::vector<BulletScene::Part> overlapScratch_;
     std::vector<CollisionEvent> collisionEvents_;
     std::vector<TriggerEvent> triggerEvents_;
+    // Buffers kept between steps, so delivering hooks allocates nothing once they have grown.
+    std::vector<CollisionEvent> deliveringCollisions_;
+    std::vector<TriggerEvent> deliveringTriggers_;
+    std::vector<Ref<Behaviour>> receivers_;
     unsigned long long step_ = 0;
 };
 

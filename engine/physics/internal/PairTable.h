@@ -1,0 +1,98 @@
+#pragma once
+// Internal to engine/physics: a value per pair of colliders, kept in the order the pairs came and
+// found through an open-addressed table of positions. A heap of props touches in hundreds of pairs a
+// step: this finds each without a search through the list, and once grown it keeps its memory, so
+// pairs coming and going allocate nothing.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace roomie {
+
+class Collider;
+
+struct ColliderPair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool operator==(const ColliderPair&) const = default;
+};
+
+template <class Value>
+class PairTable {
+public:
+    using Entry = std::pair<ColliderPair, Value>;
+
+    // The pair's value, made with Value{} when the pair is new. References stay good until the next
+    // new pair or erase.
+    Value& operator[](const ColliderPair& key) {
+        if (index_.size() < 2 * (entries_.size() + 1)) grow();
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            int& slot = index_[i];
+            if (slot < 0) {
+                slot = static_cast<int>(entries_.size());
+                entries_.push_back({key, Value{}});
+                return entries_.back().second;
+            }
+            if (entries_[slot].first == key) return entries_[slot].second;
+        }
+    }
+
+    // The pair's value, or null when the pair is not in the table.
+    Value* find(const ColliderPair& key) {
+        if (index_.empty()) return nullptr;
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
+            const int slot = index_[i];
+            if (slot < 0) return nullptr;
+            if (entries_[slot].first == key) return &entries_[slot].second;
+        }
+    }
+
+    std::vector<Entry>& entries() { return entries_; }
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    void clear() {
+        entries_.clear();
+        std::fill(index_.begin(), index_.end(), -1);
+    }
+
+    // Drops the entries `drop` picks, keeping the others in their order.
+    template <class Pred>
+    void eraseIf(Pred drop) {
+        if (std::erase_if(entries_, drop) > 0) reindex();
+    }
+
+private:
+    static std::size_t hash(const ColliderPair& k) {
+        // Pointers are aligned, so their low bits say little: multiply them up and fold the high
+        // bits down for the power-of-two mask.
+        const std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.a) * 0x9e3779b97f4a7c15ULL ^
+                                reinterpret_cast<std::uintptr_t>(k.b) * 0xc2b2ae3d27d4eb4fULL;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+
+    void grow() {
+        std::size_t size = std::max<std::size_t>(64, index_.size());
+        while (size < 4 * (entries_.size() + 1)) size *= 2;
+        index_.resize(size);
+        reindex();
+    }
+
+    void reindex() {
+        std::fill(index_.begin(), index_.end(), -1);
+        const std::size_t mask = index_.size() - 1;
+        for (std::size_t n = 0; n < entries_.size(); ++n) {
+            std::size_t i = hash(entries_[n].first) & mask;
+            while (index_[i] >= 0) i = (i + 1) & mask;
+            index_[i] = static_cast<int>(n);
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<int> index_;  // positions in entries_, -1 where free; empty or a power of two
+};
+
+}  // namespace roomie
