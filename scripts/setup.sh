@@ -12,6 +12,7 @@ PACKAGES=(
   libvorbis-dev zlib1g-dev
   xvfb xauth espeak-ng sox
   clang-14 libclang-rt-14-dev
+  emscripten chromium tcl dpkg-dev
 )
 
 installed() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds roomie and runs every test:
-#   1. build/ (RelWithDebInfo): all CTest labels (units, console scenarios, window tests under
-#      xvfb-run when there is no display)
+#   1. build/ (RelWithDebInfo) and the web site in build-web/ (scripts/web/build.sh, when
+#      emscripten is installed): all CTest labels (units, console scenarios, window tests under
+#      xvfb-run when there is no display, the web build in headless Chromium)
 #   2. build-fuzz/ (clang, libFuzzer, the sanitizers), when clang++-14 is present: each fuzz target
 #      of tests/fuzz for FUZZ_SECONDS (default 20) seconds; a crash fails it (scripts/fuzz.sh)
 #   3. build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer): engine_tests and game_tests
@@ -102,6 +103,15 @@ say "building build/"
 if ! build build -- ; then
   say "the build in build/ failed; testing what was built"
   count 0 1
+fi
+if command -v emcc >/dev/null; then
+  say "building the web site in build-web/"
+  if ! ROOMIE_WEB_SKIP_SETUP=1 ROOMIE_WEB_HOST_BUILD=build JOBS=$jobs scripts/web/build.sh build-web; then
+    say "the web build failed; its browser test is skipped"
+    count 0 1
+  fi
+else
+  say "no emscripten: no web build, its browser test is skipped"
 fi
 [ -f build/CTestTestfile.cmake ] && run_ctest
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/internal/VorbisDecoder.h"
 #include "engine/audio/internal/WavDecoder.h"
+#include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 
 namespace roomie {
@@ -39,12 +40,18 @@ std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& 
     DecodedAudio decoded;
     // The content decides, not the extension: a mislabelled file still reads or fails plainly.
     bool ok = false;
-    if (WavDecoder::Sniff(bytes))
+    if (WavDecoder::Sniff(bytes)) {
         ok = WavDecoder::Decode(bytes, decoded, error);
-    else if (VorbisDecoder::Sniff(bytes))
-        ok = VorbisDecoder::Decode(bytes, decoded, error);
-    else
+    } else if (VorbisDecoder::Sniff(bytes)) {
+        long long frames = 0;
+        if (!VorbisDecoder::ReadHeader(bytes, decoded, frames, error)) return nullptr;
+        if (frames > 0)
+            return AudioClip::FromVorbis(file.stem().string(), std::move(bytes), decoded.channels, decoded.frequency,
+                                         static_cast<int>(frames));
+        ok = VorbisDecoder::Decode(bytes, decoded, error);  // no stated length: decoded now to learn it
+    } else {
         error = bytes.size() < 12 ? "the file is too short for a sound" : "neither a WAV nor an Ogg Vorbis file";
+    }
     if (!ok) return nullptr;
     if (decoded.samples.empty()) {
         error = "the file holds no samples";
@@ -84,11 +91,36 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromVorbis(std::string name, std::vector<std::uint8_t> encoded, int channels,
+                                                 int frequency, int frames) {
+    if (!validShape(channels, frequency) || frames <= 0 || encoded.empty()) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), {}, channels, frequency));
+    clip->frames_ = frames;
+    clip->encoded_ = std::move(encoded);
+    return clip;
+}
+
+void AudioClip::decode() const {
+    DecodedAudio out;
+    std::string error;
+    if (!VorbisDecoder::Decode(encoded_, out, error))
+        Log::Error("sound '" + name_ + "' cannot be decoded, it plays silent: " + error);
+    data_ = std::move(out.samples);
+    data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_), 0.0f);
+    std::vector<std::uint8_t>().swap(encoded_);
+}
+
+const std::vector<float>& AudioClip::interleaved() const {
+    if (!encoded_.empty()) decode();
+    return data_;
+}
+
 void AudioClip::RegisterLoader() { Assets::RegisterLoader<AudioClip>({".wav", ".ogg"}, loadClip); }
 
 float AudioClip::length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
 
 bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
+    interleaved();
     if (data_.empty() || offsetSamples < 0) return false;
     std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * static_cast<std::size_t>(channels_);
     for (float& v : data) {
@@ -99,6 +131,7 @@ bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+    interleaved();
     if (data_.empty() || offsetSamples < 0) return false;
     std::size_t at = static_cast<std::size_t>(offsetSamples % frames_) * static_cast<std::size_t>(channels_);
     for (float v : data) {

@@ -1,7 +1,8 @@
 #pragma once
 // Sound data: interleaved float samples in [-1, 1], one frame per sample time holding one value
-// per channel. Clips come from the asset folders (WAV or Ogg Vorbis, decoded whole at load) or are
-// made in code (the microphone records into one). Main thread only.
+// per channel. Clips come from the asset folders (WAV decoded at load; Ogg Vorbis decoded whole when
+// its samples are first needed, so the many tracks a scene names take memory only once played) or
+// are made in code (the microphone records into one). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -38,18 +39,27 @@ public:
     bool GetData(std::span<float> data, int offsetSamples) const;
     // Writes the same way; values are clamped to [-1, 1].
     bool SetData(std::span<const float> data, int offsetSamples);
-    const std::vector<float>& interleaved() const { return data_; }
+    const std::vector<float>& interleaved() const;
+    // False while an Ogg Vorbis clip waits for its first use.
+    bool decoded() const { return encoded_.empty(); }
     // Moves on with every SetData, so a player holding a copy of the samples knows to refresh it.
     std::uint32_t version() const { return version_; }
 
     // {"clip": name, "length": seconds}: how the console shows a clip.
     nlohmann::json Describe() const override;
 
+    // A clip of `frames` frames that decodes `encoded` (an Ogg Vorbis file) on first use. The stated
+    // length stands: a stream that decodes shorter ends in silence, a longer one is cut.
+    static std::shared_ptr<AudioClip> FromVorbis(std::string name, std::vector<std::uint8_t> encoded, int channels,
+                                                 int frequency, int frames);
+
 private:
     AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
+    void decode() const;
 
     std::string name_;
-    std::vector<float> data_;
+    mutable std::vector<float> data_;
+    mutable std::vector<std::uint8_t> encoded_;  // the file, until decoded
     int channels_ = 1;
     int frequency_ = 44100;
     int frames_ = 0;

@@ -97,6 +97,11 @@ struct OpenALBackend::State {
     bool holdsStill(const VoiceState& s) const { return outputPaused || s.paused || s.pitch < kMinAlPitch; }
 
     void seek(Voice& v, double frame) {
+        // A stopped source is rewound first: the browser's OpenAL cannot seek one (it throws) and
+        // would start it from the beginning on play; rewound, every OpenAL keeps the new offset.
+        ALint st = AL_INITIAL;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &st);
+        if (st == AL_STOPPED) alSourceRewind(v.source);
         alSourcei(v.source, AL_SAMPLE_OFFSET, std::clamp(static_cast<ALint>(frame), 0, std::max(v.frames - 1, 0)));
     }
 };

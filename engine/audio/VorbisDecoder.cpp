@@ -101,6 +101,28 @@ bool VorbisDecoder::Sniff(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= kOggMagicBytes && std::memcmp(bytes.data(), "OggS", kOggMagicBytes) == 0;
 }
 
+bool VorbisDecoder::ReadHeader(std::span<const std::uint8_t> bytes, DecodedAudio& format, long long& frames,
+                               std::string& error) {
+    MemoryFile file{bytes};
+    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+    OggVorbis_File vf;
+    const int opened = ov_open_callbacks(&file, &vf, nullptr, 0, callbacks);
+    if (opened != 0) {
+        error = vorbisError(opened);
+        return false;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    const bool ok = checkFormat(info, error);
+    if (ok) {
+        format.channels = info->channels;
+        format.frequency = static_cast<int>(info->rate);
+        const ogg_int64_t stated = ov_pcm_total(&vf, -1);
+        frames = stated > 0 && stated <= static_cast<ogg_int64_t>(AudioClip::kMaxSeconds) * info->rate ? stated : 0;
+    }
+    ov_clear(&vf);
+    return ok;
+}
+
 // libvorbisfile rather than stb_vorbis: Debian's stb_vorbis crashes on crafted setup headers (it
 // asks for an allocation of a negative size and then writes through the null it gets back).
 bool VorbisDecoder::Decode(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::string& error) {

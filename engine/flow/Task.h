@@ -10,9 +10,10 @@
 //
 // StartCoroutine runs the body at once up to its first wait. A sequence never resumes in the frame
 // in which it waited; it resumes in the sequences phase of the frame that reaches its time.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Compat.h"
 
 namespace roomie {
 
@@ -23,13 +24,13 @@ public:
         long long earliestFrame = 0;   // never resume before this frame
         std::exception_ptr error;
 
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Task get_return_object() { return Task(compat::coroutine_handle<promise_type>::from_promise(*this)); }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Task() = default;
     explicit Task(Handle h) : handle_(h) {}
@@ -58,6 +59,8 @@ private:
 
 // Waits this many seconds of scaled game time (at least until the next frame).
 struct WaitSeconds {
+    // WaitSeconds(t) without aggregate parenthesised init, which the browser build's clang lacks.
+    constexpr WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const;

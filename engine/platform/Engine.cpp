@@ -132,22 +132,23 @@ void Engine::Step(float seconds) {
     runFrame(seconds);
 }
 
-void Engine::runLoopFrame(float fixedSeconds, float measuredSeconds) {
-    switch (pump()) {
+PlatformState Engine::LoopFrame(float fixedSeconds, float measuredSeconds) {
+    const PlatformState state = pump();
+    switch (state) {
         case PlatformState::Closed:
             world_->Quit();
-            return;
+            break;
         case PlatformState::Paused:
             if (!paused_) store_->commit();  // the system may end a paused app without warning
             paused_ = true;
-            std::this_thread::sleep_for(kPausedPoll);
-            return;
+            break;
         case PlatformState::Running:
             paused_ = false;
             // Paced by the display, the frame lasts as long as it took; paced by us, exactly one period.
             runFrame(platform_ && platform_->pacesFrames() ? measuredSeconds : fixedSeconds);
-            return;
+            break;
     }
+    return state;
 }
 
 void Engine::Run() {
@@ -169,7 +170,10 @@ void Engine::Run() {
                                      : std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameSeconds);
         first = false;
         last = now;
-        runLoopFrame(static_cast<float>(period.count()), measured);
+        if (LoopFrame(static_cast<float>(period.count()), measured) == PlatformState::Paused) {
+            std::this_thread::sleep_for(kPausedPoll);
+            continue;
+        }
         if (platform_ && platform_->pacesFrames()) continue;
         next += std::chrono::duration_cast<Clock::duration>(period);
         if (next < Clock::now() - period) next = Clock::now();  // far behind: catch up no further

@@ -39,6 +39,10 @@ public:
     void Step(float seconds);
     // Frames at the target frame rate until World::Quit, the window closes, or SIGINT/SIGTERM.
     void Run();
+    // One turn of a player's loop: window events, then a frame unless the app is paused (the first
+    // paused turn commits the store) or closed (asks the world to quit). A frame lasts
+    // `measuredSeconds` when the platform paces frames, else `fixedSeconds`.
+    PlatformState LoopFrame(float fixedSeconds, float measuredSeconds);
     // Tells every system the run is over (commits the store, closes a recording). Idempotent.
     void Shutdown();
 
@@ -64,7 +68,6 @@ private:
     void applyScreen(Vector2 size);
     PlatformState pump();
     void runFrame(float seconds);
-    void runLoopFrame(float fixedSeconds, float measuredSeconds);
 
     EngineConfig config_;
     std::unique_ptr<PrefsStore> store_;   // declared before the world: it must outlive it

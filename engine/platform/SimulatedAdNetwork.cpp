@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Compat.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdNetwork.h"
 
@@ -22,7 +23,7 @@ const char* kindName(AdKind kind) {
 
 SimulatedAdNetwork::SimulatedAdNetwork(World& world, AdNetworkSettings settings)
     : world_(world), settings_(std::move(settings)) {
-    worker_ = std::thread([this] { workerLoop(); });
+    if (compat::kThreads) worker_ = std::thread([this] { workerLoop(); });
     AdNetwork::Install(this);
 }
 
@@ -238,6 +239,10 @@ void SimulatedAdNetwork::OnFrameEnd() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (stopping_ || jobs_.empty() || jobs_.front().due > now()) return;   // nothing due: no round
     dueBy_ = now();
+    if (!worker_.joinable()) {   // no threads here: the main thread raises them itself
+        raiseDue(lock);
+        return;
+    }
     const std::uint64_t round = ++requested_;
     wake_.notify_one();
     done_.wait(lock, [&] { return finished_ >= round || stopping_; });
@@ -275,19 +280,23 @@ void SimulatedAdNetwork::workerLoop() {
         wake_.wait(lock, [&] { return stopping_ || requested_ > finished_; });
         if (stopping_) break;
         const std::uint64_t round = requested_;
-        while (!jobs_.empty() && jobs_.front().due <= dueBy_ && !stopping_) {
-            Job job = std::move(jobs_.front());
-            jobs_.erase(jobs_.begin());
-            std::function<void()> handler = take(job);
-            if (!handler) continue;
-            lock.unlock();   // a handler may call back into the network
-            handler();
-            lock.lock();
-        }
+        raiseDue(lock);
         finished_ = round;
         done_.notify_all();
     }
     done_.notify_all();
+}
+
+void SimulatedAdNetwork::raiseDue(std::unique_lock<std::mutex>& lock) {
+    while (!jobs_.empty() && jobs_.front().due <= dueBy_ && !stopping_) {
+        Job job = std::move(jobs_.front());
+        jobs_.erase(jobs_.begin());
+        std::function<void()> handler = take(job);
+        if (!handler) continue;
+        lock.unlock();   // a handler may call back into the network
+        handler();
+        lock.lock();
+    }
 }
 
 }  // namespace roomie

@@ -7,7 +7,8 @@
 // every event due by the frame's unscaled time and waits until it has, so runs with the same input
 // raise the same events in the same frames (console runs and replays stay reproducible) while the
 // handlers still run on another thread, as a real network's do. Handlers hand their work to the
-// main thread (MainThreadQueue), which runs it at the start of the next frame.
+// main thread (MainThreadQueue), which runs it at the start of the next frame. Where there are no
+// threads (the browser page) the main thread raises the same events at the same point itself.
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -85,6 +86,8 @@ private:
 
     void queue(double delay, Event event, int unit, std::function<void()> init = nullptr);  // lock held
     void workerLoop();
+    // Raises every job due by dueBy_, calling each handler with the lock released.
+    void raiseDue(std::unique_lock<std::mutex>& lock);
     // Under the lock: applies the event to its unit and returns the handler to call (outside it).
     std::function<void()> take(const Job& job);
     void closeShowing(bool finished);

@@ -3,13 +3,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <type_traits>
+
+#include "engine/core/Compat.h"
 
 namespace roomie {
 
@@ -47,7 +48,7 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     // Bitwise for floats: -0.0 must still be written over 0.0, and NaN equals itself here.
     if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+        return compat::BitCast<std::uint32_t>(*fa) == compat::BitCast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
@@ -32,6 +33,7 @@ bool ownedByLiveContext(const GpuResource& r) { return GlesBackend::ContextAlive
 struct GlTexture : GpuResource {
     GLuint id = 0;
     int width = 0, height = 0;
+    int levels = 0;     // uploaded: 1, or the whole mip chain
     int sampling = -1;  // the texture's wrap, filter and mipmaps as last applied
     ~GlTexture() override {
         if (id && ownedByLiveContext(*this)) glDeleteTextures(1, &id);
@@ -65,15 +67,62 @@ int samplingKey(const Texture& t) {
     return static_cast<int>(t.wrapMode) | static_cast<int>(t.filterMode) << 2 | (t.mipmaps ? 1 : 0) << 4;
 }
 
-void applySampling(const Texture& t) {
+void applySampling(const Texture& t, int levels) {
+    const bool mipmapped = t.mipmaps && levels > 1;
     const GLint wrap = t.wrapMode == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     const bool nearest = t.filterMode == TextureFilter::Nearest;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    t.mipmaps ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (nearest ? GL_NEAREST : GL_LINEAR));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, t.mipmaps ? 1000 : 0);
+                    mipmapped ? (nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : (nearest ? GL_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped ? levels - 1 : 0);
+}
+
+constexpr int kClearRows = 64;  // rows of a rebuilt picture's background sent at a time
+
+// A picture made of parts (an atlas page) goes up part by part over its background, so the whole
+// page never sits in CPU memory at once.
+bool uploadParts(const Texture& t, GlTexture& gpu) {
+    if (t.pixelsInMemory() || t.mipmaps || !t.madeOfParts()) return false;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<std::uint8_t> clear(static_cast<std::size_t>(t.width()) * kClearRows * 4);
+    for (std::size_t i = 0; i < clear.size(); i += 4) std::memcpy(&clear[i], t.clearPixel(), 4);
+    for (int y = 0; y < t.height(); y += kClearRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, t.width(), std::min(kClearRows, t.height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+    const auto put = [](int x, int y, int w, int h, const std::uint8_t* rgba) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    };
+    // A first upload has everything in its patches; only a page lost with its context asks the
+    // parts (reading their pictures again).
+    if (t.patchesHoldAll())
+        for (const Texture::Patch& p : t.patches()) put(p.x, p.y, p.w, p.h, p.rgba.data());
+    else
+        t.ForEachPart(put);
+    gpu.width = t.width();
+    gpu.height = t.height();
+    gpu.levels = 1;
+    return true;
+}
+
+// The whole picture, and its mip chain when it has mipmaps, into the bound texture.
+void uploadLevels(const Texture& t, GlTexture& gpu) {
+    if (uploadParts(t, gpu)) return;
+    const auto& px = t.pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    gpu.width = t.width();
+    gpu.height = t.height();
+    gpu.levels = 1;
+    if (!t.mipmaps) return;
+    int w = t.width(), h = t.height();
+    std::vector<std::uint8_t> above, level;
+    const std::uint8_t* from = px.data();
+    while (MipChain::Halve(w, h, from, level)) {
+        glTexImage2D(GL_TEXTURE_2D, gpu.levels++, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        above.swap(level);
+        from = above.data();
+    }
 }
 
 }  // namespace
@@ -191,29 +240,34 @@ void GlesBackend::bindTexture(const Texture* texture) {
     }
     glBindTexture(GL_TEXTURE_2D, gpu->id);
     if (gpu->revision == t.revision()) {
-        // Settings changed at run time (the console, a behaviour) apply without a new upload.
+        // Settings changed at run time (the console, a behaviour) apply without a new upload,
+        // unless mipmaps are asked of a picture uploaded without its chain.
         if (gpu->sampling != samplingKey(t)) {
-            applySampling(t);
-            if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+            if (t.mipmaps && gpu->levels == 1 && (t.width() > 1 || t.height() > 1)) uploadLevels(t, *gpu);
+            applySampling(t, gpu->levels);
             gpu->sampling = samplingKey(t);
+            t.ReleasePixels();
         }
         return;
     }
-    const auto* px = t.pixels().data();
-    if (gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        gpu->width = t.width();
-        gpu->height = t.height();
+    const bool whole = gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0 || gpu->levels > 1;
+    if (whole) {
+        uploadLevels(t, *gpu);
+    } else if (!t.patches().empty()) {
+        for (const Texture::Patch& p : t.patches())
+            glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
     } else if (t.dirtyRowMax() >= t.dirtyRowMin()) {
         const int y0 = t.dirtyRowMin(), rows = t.dirtyRowMax() - y0 + 1;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, t.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        px + static_cast<std::size_t>(y0) * t.width() * 4);
+                        t.pixels().data() + static_cast<std::size_t>(y0) * t.width() * 4);
     }
-    applySampling(t);
+    applySampling(t, gpu->levels);
     gpu->sampling = samplingKey(t);
-    if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    t.ClearPatches();
     t.ClearDirty();
     gpu->revision = t.revision();
+    // The driver holds the picture now; a file or the atlas gives it back should it be needed.
+    t.ReleasePixels();
 }
 
 bool GlesBackend::bindMesh(const Mesh& mesh) {

@@ -5,6 +5,7 @@
 
 #include <stb/stb_image.h>
 
+#include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PngFile.h"
@@ -18,6 +19,27 @@ std::uint64_t nextUid() {
 }
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The file's pixels, rows bottom-up, when it still holds a picture of the size given.
+bool decode(const std::filesystem::path& file, int width, int height, std::vector<std::uint8_t>& rgba, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
+        return false;
+    }
+    const bool sameSize = w == width && h == height;
+    if (sameSize) {
+        // Files store the top row first; the engine keeps rows bottom-up.
+        rgba.resize(static_cast<std::size_t>(w) * h * 4);
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        for (int y = 0; y < h; ++y) std::memcpy(&rgba[(h - 1 - y) * row], data + y * row, row);
+    } else {
+        error = "the picture changed size on disk";
+    }
+    stbi_image_free(data);
+    return sameSize;
+}
 
 }  // namespace
 
@@ -44,22 +66,81 @@ Texture::Texture(int width, int height, Color fill) : uid_(nextUid()) {
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string& error) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
+    if (!stbi_info(file.string().c_str(), &w, &h, &channels)) {
         error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
         return nullptr;
     }
-    // Files store the top row first; the engine keeps rows bottom-up.
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&rgba[(h - 1 - y) * row], data + y * row, row);
-    stbi_image_free(data);
+    if (w <= 0 || h <= 0) {
+        error = "the picture is empty";
+        return nullptr;
+    }
     auto t = std::make_shared<Texture>();
-    t->SetPixels(w, h, std::move(rgba));
+    t->width_ = w;
+    t->height_ = h;
+    t->file_ = file;
+    t->markRows(0, h - 1);
     return t;
 }
 
+std::shared_ptr<Texture> Texture::Rebuilt(int width, int height, Color clear, Parts parts) {
+    auto t = std::make_shared<Texture>();
+    t->width_ = std::max(width, 0);
+    t->height_ = std::max(height, 0);
+    t->parts_ = std::move(parts);
+    t->patchesHoldAll_ = true;
+    const std::uint8_t c[4] = {toByte(clear.r), toByte(clear.g), toByte(clear.b), toByte(clear.a)};
+    std::memcpy(t->clear_, c, 4);
+    t->markRows(0, t->height_ - 1);
+    return t;
+}
+
+bool Texture::ForEachPart(const PartSink& put) const {
+    if (!parts_) return false;
+    parts_(put);
+    return true;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (pixelsInMemory()) return pixels_;
+    if (parts_) {
+        // What the parts make already holds every patch.
+        pixels_.resize(static_cast<std::size_t>(width_) * height_ * 4);
+        for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], clear_, 4);
+        parts_([this](int x, int y, int w, int h, const std::uint8_t* rgba) {
+            for (int row = 0; row < h; ++row)
+                std::memcpy(&pixels_[(static_cast<std::size_t>(y + row) * width_ + x) * 4],
+                            rgba + static_cast<std::size_t>(row) * w * 4, static_cast<std::size_t>(w) * 4);
+        });
+        ClearPatches();
+        return pixels_;
+    }
+    std::string error;
+    if (!decode(file_, width_, height_, pixels_, error)) {
+        // Shown transparent rather than as garbage; the header was fine, the data is not.
+        Log::Error("texture '" + file_.string() + "' cannot be decoded: " + error);
+        pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        file_.clear();
+    }
+    return pixels_;
+}
+
+bool Texture::ReleasePixels() const {
+    if ((file_.empty() && !parts_) || pixels_.empty()) return false;
+    std::vector<std::uint8_t>().swap(pixels_);
+    return true;
+}
+
+void Texture::keepInMemory() {
+    pixels();
+    file_.clear();
+    parts_ = nullptr;
+    ClearPatches();
+}
+
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    file_.clear();
+    parts_ = nullptr;
+    ClearPatches();
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -70,6 +151,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    keepInMemory();
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = toByte(c.r);
     p[1] = toByte(c.g);
@@ -83,11 +165,26 @@ Color Texture::GetPixel(int x, int y) const {
     if (width_ == 0 || height_ == 0) return {0, 0, 0, 0};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::uint8_t* p = &pixels()[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::Blit(int x, int y, int w, int h, const std::uint8_t* rgba) {
+    if (!parts_) {
+        keepInMemory();
+    } else if (!pixelsInMemory()) {
+        // The parts make every blit again, so this one only needs to reach the renderer.
+        const int x0 = std::max(x, 0), y0 = std::max(y, 0), x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
+        if (x1 <= x0 || y1 <= y0) return;
+        Patch p{x0, y0, x1 - x0, y1 - y0, std::vector<std::uint8_t>(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4)};
+        for (int row = 0; row < p.h; ++row)
+            std::memcpy(&p.rgba[static_cast<std::size_t>(row) * p.w * 4],
+                        rgba + (static_cast<std::size_t>(y0 - y + row) * w + (x0 - x)) * 4, static_cast<std::size_t>(p.w) * 4);
+        patches_.push_back(std::move(p));
+        ++revision_;
+        markRows(y0, y1 - 1);
+        return;
+    }
     for (int row = 0; row < h; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height_) continue;
@@ -108,8 +205,9 @@ bool Texture::SavePng(const std::string& path, std::string& error) const {
         return false;
     }
     const std::size_t stride = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> topDown(pixels_.size());
-    for (int y = 0; y < height_; ++y) std::memcpy(&topDown[(height_ - 1 - y) * stride], &pixels_[y * stride], stride);
+    const auto& px = pixels();
+    std::vector<std::uint8_t> topDown(px.size());
+    for (int y = 0; y < height_; ++y) std::memcpy(&topDown[(height_ - 1 - y) * stride], &px[y * stride], stride);
     return PngFile::Write(path, width_, height_, topDown.data(), error);
 }
 

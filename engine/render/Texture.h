@@ -1,8 +1,12 @@
 #pragma once
-// An RGBA8 picture in memory (rows bottom-up: v = 0 is the bottom row, as OpenGL samples it), read
-// from PNG or painted in code. The renderer uploads it when its revision changes.
+// An RGBA8 picture (rows bottom-up: v = 0 is the bottom row, as OpenGL samples it), read from PNG or
+// painted in code. The renderer uploads it when its revision changes. A picture read from a file is
+// decoded when its pixels are first needed and dropped again once the renderer or the atlas holds
+// them, so only pictures being uploaded take CPU memory; the file brings them back on demand (a
+// lost context, a read).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +29,7 @@ ROOMIE_ENUM_NAMES(roomie::TextureFilter, Linear, Nearest)
 
 namespace roomie {
 
-class Texture : public Asset {
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     ROOMIE_REFLECT(Texture)
 
     TextureWrap wrapMode = TextureWrap::Repeat;
@@ -35,12 +39,44 @@ class Texture : public Asset {
     Texture();
     Texture(int width, int height, Color fill = {1, 1, 1, 1});
 
-    // Reads a PNG (or JPEG) file; null and a reason when it cannot.
+    // A picture that something else can make again at any time (the atlas its pages, from what
+    // they hold): `clear` everywhere and the parts that `parts` hands over on top, which must include
+    // everything blitted into it. It holds no pixels until they are read, drops them once uploaded,
+    // and a Blit while they are out waits as a patch for the renderer instead of bringing the whole
+    // picture back. SetPixel or SetPixels makes it an ordinary picture.
+    using PartSink = std::function<void(int x, int y, int w, int h, const std::uint8_t* rgba)>;
+    using Parts = std::function<void(const PartSink& put)>;
+    static std::shared_ptr<Texture> Rebuilt(int width, int height, Color clear, Parts parts);
+    bool madeOfParts() const { return static_cast<bool>(parts_); }
+    // Hands the parts of a rebuilt picture to `put`, a part at a time, so a renderer can upload it
+    // without the whole picture in memory; false for any other picture.
+    bool ForEachPart(const PartSink& put) const;
+    const std::uint8_t* clearPixel() const { return clear_; }
+
+    // Reads a PNG (or JPEG) file's size and checks its header; null and a reason when it is no
+    // picture. The pixels are decoded on first use.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file, std::string& error);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Decoded from the file first when they are not in memory.
+    const std::vector<std::uint8_t>& pixels() const;
+    // Drops the pixels of a picture that its file or its parts can give back (unchanged since).
+    // False, keeping them, for a picture painted or changed in memory.
+    bool ReleasePixels() const;
+    bool pixelsInMemory() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
+    struct Patch {
+        int x = 0, y = 0, w = 0, h = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    // Blits that arrived while the pixels were out, oldest first; the renderer uploads and clears them.
+    const std::vector<Patch>& patches() const { return patches_; }
+    void ClearPatches() const {
+        patches_.clear();
+        patchesHoldAll_ = false;
+    }
+    // True while the patches over the clear background are the whole picture (none uploaded yet).
+    bool patchesHoldAll() const { return patchesHoldAll_; }
     void SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
     // x from the left, y from the bottom.
     void SetPixel(int x, int y, Color c);
@@ -64,9 +100,16 @@ class Texture : public Asset {
 
 private:
     void markRows(int y0, int y1);
+    // The pixels in memory for good: a change made in memory cannot be read back.
+    void keepInMemory();
 
     int width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::filesystem::path file_;  // where released pixels come back from; empty when none
+    Parts parts_;  // or what makes them again, over clear_
+    std::uint8_t clear_[4] = {0, 0, 0, 0};
+    mutable std::vector<Patch> patches_;
+    mutable bool patchesHoldAll_ = false;
     unsigned revision_ = 1;
     mutable int dirtyMin_ = 0, dirtyMax_ = -1;
     std::uint64_t uid_;

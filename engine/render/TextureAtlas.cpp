@@ -7,8 +7,26 @@
 
 namespace roomie {
 namespace {
+
 constexpr int kWhiteSide = 8;  // pixels of the plain-colour block
+
+// The picture plus its edge pixels repeated outward, so filtering never reads a neighbour.
+std::vector<std::uint8_t> padded(const Texture& t, int pad) {
+    const int w = t.width(), h = t.height();
+    const int pw = w + 2 * pad, ph = h + 2 * pad;
+    std::vector<std::uint8_t> buf(static_cast<std::size_t>(pw) * ph * 4);
+    const auto& src = t.pixels();
+    for (int row = 0; row < ph; ++row) {
+        const int sy = std::clamp(row - pad, 0, h - 1);
+        for (int col = 0; col < pw; ++col) {
+            const int sx = std::clamp(col - pad, 0, w - 1);
+            std::memcpy(&buf[(static_cast<std::size_t>(row) * pw + col) * 4], &src[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+        }
+    }
+    return buf;
 }
+
+}  // namespace
 
 struct TextureAtlas::Page {
     std::shared_ptr<Texture> texture;
@@ -41,7 +59,9 @@ bool TextureAtlas::reserve(int w, int h, int& page, int& x, int& y) {
         }
         if (static_cast<int>(pages_.size()) >= kMaxPages) return false;
         auto p = std::make_unique<Page>();
-        p->texture = std::make_shared<Texture>(kPageSize, kPageSize, Color(1, 1, 1, 0));
+        const int index = static_cast<int>(pages_.size());
+        p->texture = Texture::Rebuilt(kPageSize, kPageSize, Color(1, 1, 1, 0),
+                                      [this, index](const Texture::PartSink& put) { parts(index, put); });
         p->texture->wrapMode = TextureWrap::Clamp;
         p->texture->mipmaps = false;  // the UI draws its pictures and glyphs at about their own size
         p->nodes.resize(kPageSize);
@@ -56,20 +76,19 @@ AtlasRegion TextureAtlas::region(int page, int x, int y, int w, int h) const {
     return {pages_[page]->texture.get(), {x * s, y * s, w * s, h * s}};
 }
 
-void TextureAtlas::copyPadded(int page, int x, int y, const Texture& t) {
-    // The picture plus its edge pixels repeated outward, so filtering never reads a neighbour.
-    const int w = t.width(), h = t.height();
-    const int pw = w + 2 * kPadding, ph = h + 2 * kPadding;
-    std::vector<std::uint8_t> buf(static_cast<std::size_t>(pw) * ph * 4);
-    const auto& src = t.pixels();
-    for (int row = 0; row < ph; ++row) {
-        const int sy = std::clamp(row - kPadding, 0, h - 1);
-        for (int col = 0; col < pw; ++col) {
-            const int sx = std::clamp(col - kPadding, 0, w - 1);
-            std::memcpy(&buf[(static_cast<std::size_t>(row) * pw + col) * 4], &src[(static_cast<std::size_t>(sy) * w + sx) * 4], 4);
+void TextureAtlas::parts(int page, const Texture::PartSink& put) const {
+    for (const auto& [uid, e] : placed_) {
+        if (e.page != page) continue;
+        const int pw = e.w + 2 * kPadding, ph = e.h + 2 * kPadding;
+        if (!e.padded.empty()) {
+            put(e.x, e.y, pw, ph, e.padded.data());
+        } else if (auto source = e.source.lock(); source && source->width() == e.w && source->height() == e.h) {
+            put(e.x, e.y, pw, ph, padded(*source, kPadding).data());
+            source->ReleasePixels();
         }
     }
-    pages_[page]->texture->Blit(x, y, pw, ph, buf.data());
+    for (const Block& b : blocks_)
+        if (b.page == page) put(b.x, b.y, b.w, b.h, b.rgba.data());
 }
 
 std::optional<AtlasRegion> TextureAtlas::Place(const Texture& texture) {
@@ -90,8 +109,13 @@ std::optional<AtlasRegion> TextureAtlas::Place(const Texture& texture) {
         e.w = w;
         e.h = h;
     }
-    copyPadded(e.page, e.x, e.y, texture);
+    std::vector<std::uint8_t> picture = padded(texture, kPadding);
+    pages_[e.page]->texture->Blit(e.x, e.y, w + 2 * kPadding, h + 2 * kPadding, picture.data());
     e.revision = texture.revision();
+    e.source = texture.weak_from_this();
+    e.padded.clear();
+    if (e.source.expired()) e.padded = std::move(picture);
+    texture.ReleasePixels();  // the page holds them now
     return region(e.page, e.x + kPadding, e.y + kPadding, w, h);
 }
 
@@ -99,6 +123,7 @@ std::optional<AtlasRegion> TextureAtlas::Allocate(int w, int h, const std::uint8
     int page = 0, x = 0, y = 0;
     if (!reserve(w + 2, h + 2, page, x, y)) return std::nullopt;
     pages_[page]->texture->Blit(x + 1, y + 1, w, h, rgba);
+    blocks_.push_back({page, x + 1, y + 1, w, h, std::vector<std::uint8_t>(rgba, rgba + static_cast<std::size_t>(w) * h * 4)});
     return region(page, x + 1, y + 1, w, h);
 }
 

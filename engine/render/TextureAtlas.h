@@ -1,7 +1,9 @@
 #pragma once
-// Pages of 2048 x 2048 that small pictures (UI sprites, icons, small sprites) and glyph distance
+// Pages of 1024 x 1024 that small pictures (UI sprites, icons, small sprites) and glyph distance
 // fields are packed into, so a whole menu of panels, icons and text draws from one texture in a few
-// draw calls. CPU side only: each page is a Texture the backend uploads like any other.
+// draw calls. CPU side only: each page is a Texture the backend uploads like any other. Pages keep
+// no pixels once uploaded: what arrives later goes up as a patch, and a page needed whole again (a
+// new context) is rebuilt from the pictures it holds.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,9 +25,11 @@ struct AtlasRegion {
 
 class TextureAtlas {
 public:
-    static constexpr int kPageSize = 2048;      // pixels per side
+    // A page is a texture of its own in CPU and driver memory from its first picture on: small
+    // pages keep a scene whose UI fills a fraction of one from paying for all of it.
+    static constexpr int kPageSize = 1024;      // pixels per side
     static constexpr int kMaxSide = 512;        // pictures larger than this on a side draw on their own
-    static constexpr int kMaxPages = 4;         // beyond this, pictures draw on their own
+    static constexpr int kMaxPages = 16;        // beyond this, pictures draw on their own
     static constexpr int kPadding = 4;          // pixels of repeated edge round each picture (filtering)
 
     static TextureAtlas& Shared();
@@ -49,13 +53,20 @@ private:
         int w = 0, h = 0;
         int x = 0, y = 0;
         int page = -1;  // -1: too big
+        std::weak_ptr<const Texture> source;  // read again when the page is rebuilt
+        std::vector<std::uint8_t> padded;     // kept only for a picture no shared pointer holds
+    };
+    struct Block {  // an Allocate, kept to rebuild its page
+        int page = 0, x = 0, y = 0, w = 0, h = 0;
+        std::vector<std::uint8_t> rgba;
     };
     bool reserve(int w, int h, int& page, int& x, int& y);
     AtlasRegion region(int page, int x, int y, int w, int h) const;
-    void copyPadded(int page, int x, int y, const Texture& t);
+    void parts(int page, const Texture::PartSink& put) const;
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::unordered_map<std::uint64_t, Entry> placed_;  // by texture uid
+    std::vector<Block> blocks_;
     std::optional<AtlasRegion> white_;
 };
 

@@ -74,6 +74,20 @@ TEST_F(AudioClipTest, GoodFilesDecodeToFloatSamples) {
     EXPECT_NEAR(rms, 0.5 / std::sqrt(2.0), 0.03) << "the half-scale sine survives the codec";
 }
 
+TEST_F(AudioClipTest, OggClipsDecodeOnFirstUse) {
+    assets.Write("Sounds/sine.ogg", testing::SineOgg());
+    std::string error;
+    auto sine = Load("Sounds/sine", error);
+    ASSERT_TRUE(sine) << error;
+    EXPECT_FALSE(sine->decoded());
+    const int frames = sine->samples();
+    EXPECT_EQ(frames, 800) << "the length is known before decoding";
+    std::vector<float> window(8, 1.0f);
+    EXPECT_TRUE(sine->GetData(window, frames - 2)) << "reading decodes";
+    EXPECT_TRUE(sine->decoded());
+    EXPECT_EQ(sine->interleaved().size(), static_cast<std::size_t>(frames) * 2);
+}
+
 struct BrokenCase {
     const char* label;
     Bytes bytes;

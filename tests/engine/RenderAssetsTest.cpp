@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
@@ -53,6 +54,47 @@ TEST_F(RenderAssetsTest, PngRoundTripKeepsRowsBottomUp) {
     ASSERT_TRUE(sprite) << error;
     EXPECT_EQ(sprite->texture, back);
     EXPECT_EQ(sprite->size(), Vector2(2, 3));
+}
+
+TEST_F(RenderAssetsTest, APictureFromAFileDecodesOnUseAndDropsOnlyWhatTheFileGivesBack) {
+    Texture t(2, 2, {0, 0, 1, 1});
+    t.SetPixel(1, 1, {1, 0, 0, 1});
+    std::string error;
+    ASSERT_TRUE(t.SavePng((dir / "pic.png").string(), error)) << error;
+    EXPECT_FALSE(t.ReleasePixels()) << "painted in memory: nothing to read them back from";
+
+    auto back = Assets::Load<Texture>("pic", error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->width(), 2);
+    EXPECT_FALSE(back->pixelsInMemory()) << "loading reads the size only";
+    EXPECT_EQ(back->GetPixel(1, 1), Color(1, 0, 0, 1));
+    EXPECT_TRUE(back->ReleasePixels());
+    EXPECT_FALSE(back->pixelsInMemory());
+    EXPECT_EQ(back->pixels(), t.pixels()) << "read again from the file";
+
+    // Changed in memory, the picture is no longer its file's and keeps its pixels.
+    back->SetPixel(0, 0, {0, 1, 0, 1});
+    EXPECT_FALSE(back->ReleasePixels());
+    EXPECT_EQ(back->GetPixel(0, 0), Color(0, 1, 0, 1));
+}
+
+TEST_F(RenderAssetsTest, AFileThatIsNoPictureFailsAtLoadAndOneBrokenLaterShowsTransparent) {
+    Write("junk.png", "not a picture at all");
+    std::string error;
+    EXPECT_FALSE(Assets::Load<Texture>("junk", error));
+    EXPECT_NE(error.find("junk"), std::string::npos) << error;
+
+    Texture(4, 4, {1, 1, 1, 1}).SavePng((dir / "pic.png").string(), error);
+    auto t = Assets::Load<Texture>("pic", error);
+    ASSERT_TRUE(t) << error;
+    // The file loses its pixel data between the load and the first use.
+    std::filesystem::resize_file(dir / "pic.png", 40);
+    Log::Drain();
+    EXPECT_EQ(t->GetPixel(2, 2), Color(0, 0, 0, 0));
+    bool logged = false;
+    for (const auto& line : Log::Drain()) logged = logged || line.text.find("pic.png") != std::string::npos;
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(t->ReleasePixels()) << "a broken file is not read again";
 }
 
 TEST_F(RenderAssetsTest, MaterialFilesSetFieldsAndNameBadOnes) {

@@ -211,5 +211,41 @@ TEST_F(RenderFrameTest, LargePicturesDrawFromTheirOwnTexture) {
     EXPECT_EQ(TextureAtlas::Shared().Place(*small)->uv, region->uv);
 }
 
+// A page keeps no pixels once uploaded: later pictures wait as patches, and a page asked for whole
+// (a new context) is rebuilt, with every picture and glyph block where it was.
+TEST_F(RenderFrameTest, AtlasPagesGoUpAsPatchesAndRebuildWhole) {
+    TextureAtlas atlas;
+    auto red = std::make_shared<Texture>(4, 4, Color(1, 0, 0, 1));
+    const std::vector<std::uint8_t> glyph(3 * 2 * 4, 200);
+    const AtlasRegion a = *atlas.Place(*red);
+    const AtlasRegion g = *atlas.Allocate(3, 2, glyph.data());
+    const Texture& page = *a.page;
+    EXPECT_FALSE(page.pixelsInMemory());
+    EXPECT_EQ(page.patches().size(), 2u);
+    EXPECT_TRUE(page.patchesHoldAll()) << "a first upload needs nothing but the patches";
+
+    auto texel = [&](const Rect& uv, float u, float v) {
+        return page.GetPixel(static_cast<int>((uv.x + u * uv.width) * page.width()),
+                             static_cast<int>((uv.y + v * uv.height) * page.height()));
+    };
+    auto check = [&] {
+        EXPECT_EQ(texel(a.uv, 0.5f, 0.5f), Color(1, 0, 0, 1));
+        EXPECT_EQ(texel(g.uv, 0.1f, 0.1f), Color(200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 200 / 255.0f));
+        EXPECT_EQ(page.GetPixel(page.width() - 1, page.height() - 1), Color(1, 1, 1, 0)) << "empty space is clear";
+    };
+    check();  // reading rebuilds the page, patches included
+    EXPECT_TRUE(page.patches().empty());
+    ASSERT_TRUE(page.ReleasePixels());
+
+    auto blue = std::make_shared<Texture>(4, 4, Color(0, 0, 1, 1));
+    const AtlasRegion b = *atlas.Place(*blue);
+    EXPECT_EQ(b.page, &page);
+    EXPECT_EQ(page.patches().size(), 1u) << "only the new picture goes up";
+    EXPECT_FALSE(page.patchesHoldAll()) << "whole again, the page is made from its parts";
+    EXPECT_FALSE(page.pixelsInMemory());
+    check();
+    EXPECT_EQ(texel(b.uv, 0.5f, 0.5f), Color(0, 0, 1, 1));
+}
+
 }  // namespace
 }  // namespace roomie::testing

@@ -12,6 +12,9 @@ namespace roomie {
 class VorbisDecoder {
 public:
     static bool Decode(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::string& error);
+    // Reads the headers only: channels, frequency and the stated length in frames (0 when the file
+    // states none). False with the reason when the headers are not a stream the game can play.
+    static bool ReadHeader(std::span<const std::uint8_t> bytes, DecodedAudio& format, long long& frames, std::string& error);
     static bool Sniff(std::span<const std::uint8_t> bytes);
 };
 

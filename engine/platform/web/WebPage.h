@@ -1,0 +1,48 @@
+#pragma once
+// The browser page around the game: its address, its canvas, whether it is on screen, the files
+// kept in the browser's IndexedDB, the audio the browser starts suspended, and the hooks a test
+// page drives the game through (see docs/web.md). Only the browser build has this file.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace roomie {
+
+class WebPage {
+public:
+    // The value of `name` in the page address's query ("?console=1" gives "1"); empty when absent.
+    static std::string QueryParameter(const std::string& name);
+
+    // The canvas's size in CSS pixels and the pixels it should have (CSS size x devicePixelRatio).
+    static Vector2 CanvasCssSize();
+    static Vector2 CanvasTargetPixels();
+    // Gives the canvas the pixels its CSS size asks for at this devicePixelRatio; true if it changed.
+    static bool FitCanvas();
+
+    // Mounts `folder` over IndexedDB and reads what earlier visits stored there, then calls `ready`
+    // (also when the browser refuses the database: the folder then lasts for this visit only).
+    static void MountPersistent(const std::string& folder, std::function<void()> ready);
+    // Writes the mounted folder back to IndexedDB. Asynchronous; asked again while a write runs,
+    // it writes once more after it.
+    static void SavePersistent();
+
+    // Asks the browser whether it has a microphone at all (without asking the player's leave to
+    // use it) and calls `answer` with that.
+    static void FindMicrophone(std::function<void(bool present)> answer);
+
+    // Page visibility. `handler` runs in the browser's event, before the page may be discarded.
+    static bool Hidden();
+    static void OnVisibilityChange(std::function<void(bool hidden)> handler);
+
+    // Browsers start audio suspended until the player touches the page: resume it on the first
+    // touch, click or key.
+    static void ResumeAudioOnFirstInput();
+
+    // Module.roomieConsole(line) -> answer line, for a page opened with ?console=1.
+    static void InstallConsole(std::function<std::string(const std::string& line)> handler);
+    // Module.roomieFirstFrame = true and a "roomie-first-frame" event on window.
+    static void SignalFirstFrame();
+};
+
+}  // namespace roomie

@@ -1,0 +1,16 @@
+# libogg; its config_types.h filled in for wasm32.
+set(INCLUDE_INTTYPES_H 1)
+set(INCLUDE_STDINT_H 1)
+set(INCLUDE_SYS_TYPES_H 1)
+set(SIZE16 int16_t)
+set(USIZE16 uint16_t)
+set(SIZE32 int32_t)
+set(USIZE32 uint32_t)
+set(SIZE64 int64_t)
+set(USIZE64 uint64_t)
+configure_file("${SRC}/include/ogg/config_types.h.in" "${CMAKE_BINARY_DIR}/include/ogg/config_types.h" @ONLY)
+add_library(ogg STATIC "${SRC}/src/bitwise.c" "${SRC}/src/framing.c")
+target_include_directories(ogg PRIVATE "${SRC}/include" "${CMAKE_BINARY_DIR}/include")
+install(TARGETS ogg ARCHIVE DESTINATION lib)
+install(FILES "${SRC}/include/ogg/ogg.h" "${SRC}/include/ogg/os_types.h"
+        "${CMAKE_BINARY_DIR}/include/ogg/config_types.h" DESTINATION include/ogg)
