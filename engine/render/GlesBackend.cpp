@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/internal/GlesShaders.h"
-#include "engine/render/internal/ProgramCache.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MipChain.h"
@@ -42,6 +42,7 @@ struct GlTexture : GpuResource {
 
 struct GlMesh : GpuResource {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    bool flat = false;  // of the uploaded revision
     ~GlMesh() override {
         if (!ownedByLiveContext(*this)) return;
         if (vao) glDeleteVertexArrays(1, &vao);
@@ -49,6 +50,18 @@ struct GlMesh : GpuResource {
         if (ibo) glDeleteBuffers(1, &ibo);
     }
 };
+
+// Flat meshes are lit at their vertices (see GlesShaders.h).
+bool eachTriangleHasOneNormal(const Mesh& mesh) {
+    const auto& v = mesh.vertices;
+    const auto& idx = mesh.indices;
+    for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+        if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) return false;
+        const Vector3 n = v[idx[i]].normal;
+        if (v[idx[i + 1]].normal != n || v[idx[i + 2]].normal != n) return false;
+    }
+    return true;
+}
 
 int samplingKey(const Texture& t) {
     return static_cast<int>(t.wrapMode) | static_cast<int>(t.filterMode) << 2 | (t.mipmaps ? 1 : 0) << 4;
@@ -139,14 +152,12 @@ GlesBackend::~GlesBackend() {
 
 bool GlesBackend::init(std::string& error) {
     const ProgramCache cache(options_.programCacheDir);
-    if (!meshProgram_.Build(gles::kMeshVertex, gles::kMeshFragment, error, &cache, "mesh")) return false;
     if (!quadProgram_.Build(gles::kQuadVertex, gles::kQuadFragment, error, &cache, "quad")) return false;
-    GlesProgram& m = meshProgram_;
-    mu_ = {m.Uniform("uViewProj"), m.Uniform("uUvTransform"),
-           m.Uniform("uColor"), m.Uniform("uEmission"), m.Uniform("uLit"), m.Uniform("uAmbientSky"),
-           m.Uniform("uAmbientGround"), m.Uniform("uCameraPosition"), m.Uniform("uLightCount"),
-           m.Uniform("uLightPosition"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
-           m.Uniform("uLightInner"), m.Uniform("uTexture")};
+    meshPrograms_.KeepIn(options_.programCacheDir);
+    // The other mesh programs come as frames need them; this one shows now that the sources build.
+    MeshPrograms::Kind unlit;
+    unlit.lit = unlit.textured = false;
+    if (!meshPrograms_.Get(unlit, error)) return false;
     quadViewProj_ = quadProgram_.Uniform("uViewProj");
     quadTexture_ = quadProgram_.Uniform("uTexture");
     white_ = std::make_shared<Texture>(1, 1, Color(1, 1, 1, 1));
@@ -261,7 +272,7 @@ void GlesBackend::bindTexture(const Texture* texture) {
     t.ReleasePixels();
 }
 
-void GlesBackend::bindMesh(const Mesh& mesh) {
+bool GlesBackend::bindMesh(const Mesh& mesh) {
     auto* gpu = static_cast<GlMesh*>(mesh.gpu.get());
     if (!gpu || gpu->context != gGeneration) {
         mesh.gpu = std::make_unique<GlMesh>();
@@ -287,13 +298,15 @@ void GlesBackend::bindMesh(const Mesh& mesh) {
     } else {
         glBindVertexArray(gpu->vao);
     }
-    if (gpu->revision == mesh.revision()) return;
+    if (gpu->revision == mesh.revision()) return gpu->flat;
     glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     gpu->revision = mesh.revision();
+    gpu->flat = eachTriangleHasOneNormal(mesh);
+    return gpu->flat;
 }
 
 void GlesBackend::Render(const FrameData& frame) {
@@ -347,31 +360,7 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     const Matrix4 viewProj = pass.projection * pass.view;
-
-    meshProgram_.Use();
-    glUniformMatrix4fv(mu_.viewProj, 1, GL_FALSE, &viewProj[0][0]);
-    glUniform3fv(mu_.ambientSky, 1, &frame.ambientSky[0]);
-    glUniform3fv(mu_.ambientGround, 1, &frame.ambientGround[0]);
-    glUniform3fv(mu_.cameraPosition, 1, &pass.position[0]);
-    glUniform1i(mu_.texture, 0);
-    float pos[gles::kMaxLights * 4] = {}, dir[gles::kMaxLights * 4] = {}, col[gles::kMaxLights * 4] = {},
-          inner[gles::kMaxLights] = {};
-    const int count = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
-    for (int i = 0; i < count; ++i) {
-        const LightData& l = frame.lights[i];
-        std::memcpy(&pos[i * 4], &l.position[0], 12);
-        pos[i * 4 + 3] = static_cast<float>(l.type);
-        std::memcpy(&dir[i * 4], &l.direction[0], 12);
-        dir[i * 4 + 3] = l.range;
-        std::memcpy(&col[i * 4], &l.color[0], 12);
-        col[i * 4 + 3] = l.cosOuter;
-        inner[i] = l.cosInner;
-    }
-    glUniform1i(mu_.lightCount, count);
-    glUniform4fv(mu_.lightPosition, gles::kMaxLights, pos);
-    glUniform4fv(mu_.lightDirection, gles::kMaxLights, dir);
-    glUniform4fv(mu_.lightColor, gles::kMaxLights, col);
-    glUniform1fv(mu_.lightInner, gles::kMaxLights, inner);
+    setPassUniforms(frame, pass, viewProj);
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -397,8 +386,77 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
+// Lights in the shape the mesh programs take (see GlesShaders.h): by kind, directional ones as the
+// direction towards them.
+void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj) {
+    ++passNumber_;
+    meshProgram_ = nullptr;
+    pass_.viewProj = viewProj;
+    pass_.ambientSky = Vector3(frame.ambientSky);
+    pass_.ambientGround = Vector3(frame.ambientGround);
+    pass_.cameraPosition = pass.position;
+    const int count = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
+    int n = 0;
+    for (const LightType kind : {LightType::Directional, LightType::Point, LightType::Spot}) {
+        for (int i = 0; i < count; ++i) {
+            const LightData& l = frame.lights[i];
+            if (l.type != static_cast<int>(kind)) continue;
+            const float length = glm::length(l.direction);
+            const Vector3 axis = length > 0 ? l.direction / length : Vector3(0, 0, 1);
+            const bool directional = kind == LightType::Directional;
+            const Vector3 at = directional ? -axis : l.position;
+            const float p[4] = {at.x, at.y, at.z, directional ? 0.0f : 1 / l.range};
+            std::memcpy(&pass_.position[n * 4], p, sizeof(p));
+            std::memcpy(&pass_.direction[n * 3], &axis[0], 12);
+            pass_.cone[n * 2] = l.cosOuter;
+            pass_.cone[n * 2 + 1] = l.cosInner;
+            std::memcpy(&pass_.color[n * 3], &l.color[0], 12);
+            ++n;
+        }
+        if (kind == LightType::Directional) pass_.directionalCount = n;
+        if (kind == LightType::Point) pass_.pointCount = n - pass_.directionalCount;
+    }
+    pass_.lightCount = n;
+}
+
+// Binds the program the material needs and hands it this pass's uniforms if it lacks them.
+bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
+    MeshPrograms::Kind kind;
+    kind.lights = pass_.lightCount;
+    kind.directional = pass_.directionalCount;
+    kind.points = pass_.pointCount;
+    kind.lit = m.lit;
+    kind.textured = m.texture && m.texture->width() > 0;
+    kind.flat = flat;
+    std::string error;
+    MeshPrograms::Variant* v = meshPrograms_.Get(kind, error);
+    if (!v) {
+        if (!meshProgramFailed_) Log::Error(error);
+        meshProgramFailed_ = true;
+        return false;
+    }
+    if (v != meshProgram_) {
+        v->program.Use();
+        meshProgram_ = v;
+    }
+    if (v->passUploaded == passNumber_) return true;
+    v->passUploaded = passNumber_;
+    glUniformMatrix4fv(v->viewProj, 1, GL_FALSE, &pass_.viewProj[0][0]);
+    if (!m.lit) return true;
+    glUniform3fv(v->ambientSky, 1, &pass_.ambientSky[0]);
+    glUniform3fv(v->ambientGround, 1, &pass_.ambientGround[0]);
+    glUniform3fv(v->cameraPosition, 1, &pass_.cameraPosition[0]);
+    if (pass_.lightCount == 0) return true;
+    glUniform4fv(v->lightPosition, pass_.lightCount, pass_.position);
+    glUniform3fv(v->lightDirection, pass_.lightCount, pass_.direction);
+    glUniform2fv(v->lightCone, pass_.lightCount, pass_.cone);
+    glUniform3fv(v->lightColor, pass_.lightCount, pass_.color);
+    return true;
+}
+
 void GlesBackend::drawBatch(const MeshBatch& b) {
     const Material& m = *b.material;
+    if (!useMeshProgram(m, bindMesh(*b.mesh))) return;
     if (m.doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -407,12 +465,10 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
         glFrontFace(b.mirrored ? GL_CW : GL_CCW);
     }
     const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
-    glUniform4fv(mu_.uvTransform, 1, uv);
-    glUniform4fv(mu_.color, 1, &m.color[0]);
-    glUniform3fv(mu_.emission, 1, &m.emission[0]);
-    glUniform1i(mu_.lit, m.lit ? 1 : 0);
+    glUniform4fv(meshProgram_->uvTransform, 1, uv);
+    glUniform4fv(meshProgram_->color, 1, &m.color[0]);
+    glUniform3fv(meshProgram_->emission, 1, &m.emission[0]);
     bindTexture(m.texture.get());
-    bindMesh(*b.mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::uintptr_t base = static_cast<std::uintptr_t>(b.firstInstance) * sizeof(MeshInstance);
     for (GLuint col = 0; col < 4; ++col)
@@ -430,11 +486,11 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
 // The transparent meshes far to near, then the particles far to near. Particles go last: a big flat
 // transparent mesh (a rug) sorts by its middle and would paint over a cloud standing on it.
 void GlesBackend::drawTransparent(const CameraPass& pass, const Matrix4& viewProj) {
-    meshProgram_.Use();
     for (const MeshBatch& b : pass.transparentBatches) drawBatch(b);
     const auto& particles = pass.particles.batches();
     if (particles.empty()) return;
     quadProgram_.Use();
+    meshProgram_ = nullptr;
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, &viewProj[0][0]);
     glUniform1i(quadTexture_, 0);
     glDisable(GL_CULL_FACE);
@@ -456,6 +512,7 @@ void GlesBackend::drawParticleBatch(const ParticleBatch& b) {
 void GlesBackend::drawQuads(const QuadBatcher& quads, const float* viewProj) {
     if (quads.batches().empty()) return;
     quadProgram_.Use();
+    meshProgram_ = nullptr;
     glUniformMatrix4fv(quadViewProj_, 1, GL_FALSE, viewProj);
     glUniform1i(quadTexture_, 0);
     uploadQuads(quads.vertices(), quads.quadCount());

@@ -220,6 +220,29 @@ def run(game, out):
     ok, p = Shot(third).near(track['x'] + track['width'] * 0.8, y, (255, 200, 61), 50)
     check(ok, 'the fill reaches the right after the drag: %s' % (p,))
 
+    spot_light(game, out)
+
+
+def spot_light(game, out):
+    """The lamp turned into a spot above the sphere: it lights the sphere while aimed down at it,
+    not when aimed up, and never the box outside its cone."""
+    game.ok(cmd='set', target='Sun:Light', field='intensity', value=0)
+    game.ok(cmd='set', target='Lamp:Light', field='type', value='Spot')
+    game.ok(cmd='set', target='Lamp', field='position', value=[-0.95, 2.6, 0.6])
+    sx, sy = point(game, 'Sphere')
+    bx, by = point(game, 'Box')
+    seen = []
+    for rotation in ([90, 0, 0], [-90, 0, 0]):
+        game.ok(cmd='set', target='Lamp', field='rotation', value=rotation)
+        game.ok(cmd='step', frames=1)
+        path = os.path.join(out, 'render_demo_spot.png')
+        game.ok(cmd='screenshot', path=path)
+        shot = Shot(path)
+        seen.append((shot.pixel(sx, sy + 20), shot.pixel(bx, by)))
+    (down_sphere, down_box), (up_sphere, up_box) = seen
+    check(down_sphere[0] > up_sphere[0] + 25, 'the spot lights the sphere only while aimed at it: %s, %s' % (down_sphere, up_sphere))
+    check(max(abs(a - b) for a, b in zip(down_box, up_box)) <= 3, 'the box outside the cone stays as it was: %s, %s' % (down_box, up_box))
+
 
 def first_picture(roomie, data_dir, path):
     game = Game(roomie, data_dir)
@@ -237,12 +260,15 @@ def program_cache(roomie, out):
     reference = first_picture(roomie, fresh, os.path.join(out, 'programs_fresh.png'))
     kept = os.path.join(fresh, 'programs')
     names = sorted(os.listdir(kept)) if os.path.isdir(kept) else []
-    check(names == ['mesh.program', 'quad.program'], 'the linked programs are kept in the data folder: %s' % names)
+    meshes = [n for n in names if n.startswith('mesh-') and n.endswith('.program')]
+    check('quad.program' in names and meshes and len(meshes) + 1 == len(names),
+          'the linked programs (the quad one and each mesh kind drawn) are kept in the data folder: %s' % names)
     sizes = {n: os.path.getsize(os.path.join(kept, n)) for n in names}
 
     def damage(folder):
-        with open(os.path.join(folder, 'mesh.program'), 'r+b') as f:
-            f.truncate(sizes['mesh.program'] // 2)
+        for mesh in meshes:
+            with open(os.path.join(folder, mesh), 'r+b') as f:
+                f.truncate(sizes[mesh] // 2)
         with open(os.path.join(folder, 'quad.program'), 'r+b') as f:
             f.seek(sizes['quad.program'] - 16)
             f.write(b'\xff' * 8)

@@ -11,10 +11,12 @@
 #include "engine/core/Math.h"
 
 #include "engine/render/internal/GlesProgram.h"
+#include "engine/render/internal/MeshPrograms.h"
 #include "engine/render/RenderBackend.h"
 
 namespace roomie {
 
+class Material;
 class Texture;
 class Mesh;
 struct CameraPass;
@@ -52,17 +54,25 @@ public:
     static unsigned ContextGeneration();
 
 private:
-    struct MeshUniforms {
-        int viewProj, uvTransform, color, emission, lit, ambientSky, ambientGround, cameraPosition,
-            lightCount, lightPosition, lightDirection, lightColor, lightInner, texture;
+    // What every mesh program of a camera pass is given, whichever of them its materials need.
+    struct PassUniforms {
+        Matrix4 viewProj{1.0f};
+        Vector3 ambientSky{0, 0, 0}, ambientGround{0, 0, 0}, cameraPosition{0, 0, 0};
+        int lightCount = 0;
+        int directionalCount = 0, pointCount = 0;  // the lights go directional, point, spot
+        float position[gles::kMaxLights * 4] = {}, direction[gles::kMaxLights * 3] = {},
+              cone[gles::kMaxLights * 2] = {}, color[gles::kMaxLights * 3] = {};
     };
     explicit GlesBackend(Options options);
     bool init(std::string& error);
     void ensureTargets(int width, int height);
     void releaseTargets();
     void bindTexture(const Texture* texture);
-    void bindMesh(const Mesh& mesh);
+    // Binds the mesh's vertex array; true when each of its triangles has one normal.
+    bool bindMesh(const Mesh& mesh);
     void drawCamera(const FrameData& frame, const CameraPass& pass);
+    void setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj);
+    bool useMeshProgram(const Material& m, bool flat);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
     void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
@@ -71,8 +81,12 @@ private:
     void present(int width, int height);
 
     Options options_;
-    GlesProgram meshProgram_, quadProgram_;
-    MeshUniforms mu_{};
+    MeshPrograms meshPrograms_;
+    const MeshPrograms::Variant* meshProgram_ = nullptr;  // in use, or null after other programs
+    PassUniforms pass_;
+    unsigned passNumber_ = 0;    // counts camera passes, so each program learns a pass's uniforms once
+    bool meshProgramFailed_ = false;
+    GlesProgram quadProgram_;
     int quadViewProj_ = -1, quadTexture_ = -1;
     std::shared_ptr<Texture> white_;
     unsigned quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
