@@ -28,7 +28,7 @@ std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t h = kFnvOffs
     return h;
 }
 
-std::uint64_t fnv(const char* text, std::uint64_t h) { return fnv(text ? text : "", text ? std::strlen(text) + 1 : 1, h); }
+std::uint64_t fnvText(const char* text, std::uint64_t h) { return fnv(text ? text : "", text ? std::strlen(text) + 1 : 1, h); }
 
 const char* glString(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
 
@@ -42,9 +42,9 @@ ProgramCache::ProgramCache(std::filesystem::path folder) : folder_(std::move(fol
 }
 
 std::uint64_t ProgramCache::Key(const char* vertex, const char* fragment) {
-    std::uint64_t h = fnv(vertex, kFnvOffset);
-    h = fnv(fragment, h);
-    for (GLenum s : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) h = fnv(glString(s), h);
+    std::uint64_t h = fnvText(vertex, kFnvOffset);
+    h = fnvText(fragment, h);
+    for (GLenum s : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) h = fnvText(glString(s), h);
     return h;
 }
 
