@@ -36,6 +36,7 @@ GlesProgram::~GlesProgram() {
 
 bool GlesProgram::Build(const char* vertex, const char* fragment, std::string& error, const ProgramCache* cache,
                         const std::string& label) {
+    if (cache && !cache->usable()) cache = nullptr;
     const std::uint64_t key = cache ? ProgramCache::Key(vertex, fragment) : 0;
     if (cache && (program_ = cache->Load(label, key))) return true;
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);

@@ -14,6 +14,10 @@ public:
     // An empty folder keeps nothing.
     explicit ProgramCache(std::filesystem::path folder);
 
+    // Whether it keeps anything: a folder was given and the driver offers a binary format (WebGL
+    // offers none, and has no retrievable hint either).
+    bool usable() const { return usable_; }
+
     // Names the sources on this driver: a driver update or a changed shader misses.
     static std::uint64_t Key(const char* vertex, const char* fragment);
 
