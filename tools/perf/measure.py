@@ -19,6 +19,7 @@ usage: xvfb-run -a -s "-screen 0 1280x1280x24" tools/perf/measure.py [BUILD_DIR]
 import argparse
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -106,18 +107,23 @@ def scene_files(source, scene):
     return [path] + [f'{source}/assets/{i}.json' for i in includes]
 
 
+def clear(folder):
+    """Empties the data folder, the kept shader programs with it."""
+    for f in os.listdir(folder):
+        path = os.path.join(folder, f)
+        shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+
+
 def window_figures(build, source, runs, switches):
     game, floor, game_off, floor_off = [], [], [], []
     with tempfile.TemporaryDirectory() as data:
         for _ in range(runs):
             # A fresh data folder each time: every run is a first launch.
-            for f in os.listdir(data):
-                os.remove(os.path.join(data, f))
+            clear(data)
             game.append(windowed_run([f'{build}/app/roomie', '--console', '--screen', SCREEN, '--seed', '1',
                                       '--data-dir', data], switches))
             floor.append(windowed_run([f'{build}/bench/floors/bare_window', '--screen', SCREEN, '--msaa', '4']))
-            for f in os.listdir(data):
-                os.remove(os.path.join(data, f))
+            clear(data)
             game_off.append(windowed_run([f'{build}/app/roomie', '--console', '--screen', SCREEN, '--seed', '1',
                                           '--data-dir', data], prefs={'msaaSamples': {'int': 0}}))
             floor_off.append(windowed_run([f'{build}/bench/floors/bare_window', '--screen', SCREEN, '--msaa', '0']))
