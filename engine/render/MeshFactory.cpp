@@ -14,8 +14,8 @@ constexpr int kRoundSteps = 5;         // grid steps across each rounded edge of
 // Per level of detail: segments around the round shapes, steps across a rounded box's edge.
 constexpr std::array<int, MeshFactory::kLevels> kLevelSegments{32, 24, 20, 16, 12, 8};
 constexpr std::array<int, MeshFactory::kLevels> kLevelRoundSteps{5, 4, 3, 2, 1, 1};
-constexpr float kMaxSagPixels = 0.75f;  // how far a level's outline may fall inside the true curve  // how far a level's outline may fall inside the true curve  // how far a level's outline may fall inside the true curve
-constexpr float kMaxBoxSagPixels = 1.5f;
+constexpr float kMaxSagPixels = 1.0f;  // how far a level's outline may fall inside the true curve
+constexpr float kMaxBoxSagPixels = 2.5f;
 constexpr float kRoundedRadius = 0.15f;  // world units, of a unit box
 constexpr float kTorusMajor = 0.35f;   // world units
 constexpr float kTorusMinor = 0.15f;   // world units
