@@ -4,26 +4,12 @@
 // reported with it.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "app/GameTypes.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/platform/Engine.h"
 #include "engine/render/RenderSystem.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace roomie {
 namespace {
@@ -47,13 +33,13 @@ void runFrames(benchmark::State& state, bool empty) {
         return;
     }
     for (int i = 0; i < kWarmFrames; ++i) engine.Step(engine.frameTime());
-    const long long before = gAllocations;
+    const long long before = bench::Allocations();
     long long frames = 0;
     for (auto _ : state) {
         engine.Step(engine.frameTime());
         ++frames;
     }
-    state.counters["allocations_per_frame"] = static_cast<double>(gAllocations - before) / std::max(frames, 1LL);
+    state.counters["allocations_per_frame"] = static_cast<double>(bench::Allocations() - before) / std::max(frames, 1LL);
     RenderSystem* render = engine.world().GetSystem<RenderSystem>();
     render->BuildFrame();
     state.counters["triangles"] = render->stats().triangles;

@@ -5,29 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/EngineSystems.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -74,11 +60,11 @@ void BM_HeapOf200Settling(benchmark::State& state) {
         state.PauseTiming();
         auto world = makeHeap();
         world->Frame(kStep);  // the first step builds every body: counted in time, not in allocations
-        const long long before = gAllocations;
+        const long long before = bench::Allocations();
         state.ResumeTiming();
         for (int i = 1; i < kSettleSteps; ++i) world->Frame(kStep);
         state.PauseTiming();
-        allocations += gAllocations - before;
+        allocations += bench::Allocations() - before;
         steps += kSettleSteps - 1;
         world.reset();
         state.ResumeTiming();

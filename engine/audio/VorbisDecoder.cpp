@@ -95,6 +95,27 @@ bool readAll(OggVorbis_File& vf, int channels, long rate, std::vector<float>& sa
     }
 }
 
+// Opens the file and checks its format: its stream info, or null (with the reason) and nothing left
+// open.
+const vorbis_info* openChecked(MemoryFile& file, OggVorbis_File& vf, std::string& error) {
+    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+    const int opened = ov_open_callbacks(&file, &vf, nullptr, 0, callbacks);
+    if (opened != 0) {
+        error = vorbisError(opened);
+        return nullptr;
+    }
+    const vorbis_info* info = ov_info(&vf, -1);
+    if (checkFormat(info, error)) return info;
+    ov_clear(&vf);
+    return nullptr;
+}
+
+// The length the file states, when it is a plausible one; else 0.
+long long statedFrames(OggVorbis_File& vf, const vorbis_info& info) {
+    const ogg_int64_t stated = ov_pcm_total(&vf, -1);
+    return stated > 0 && stated <= static_cast<ogg_int64_t>(AudioClip::kMaxSeconds) * info.rate ? stated : 0;
+}
+
 }  // namespace
 
 bool VorbisDecoder::Sniff(std::span<const std::uint8_t> bytes) {
@@ -104,48 +125,29 @@ bool VorbisDecoder::Sniff(std::span<const std::uint8_t> bytes) {
 bool VorbisDecoder::ReadHeader(std::span<const std::uint8_t> bytes, DecodedAudio& format, long long& frames,
                                std::string& error) {
     MemoryFile file{bytes};
-    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OggVorbis_File vf;
-    const int opened = ov_open_callbacks(&file, &vf, nullptr, 0, callbacks);
-    if (opened != 0) {
-        error = vorbisError(opened);
-        return false;
-    }
-    const vorbis_info* info = ov_info(&vf, -1);
-    const bool ok = checkFormat(info, error);
-    if (ok) {
-        format.channels = info->channels;
-        format.frequency = static_cast<int>(info->rate);
-        const ogg_int64_t stated = ov_pcm_total(&vf, -1);
-        frames = stated > 0 && stated <= static_cast<ogg_int64_t>(AudioClip::kMaxSeconds) * info->rate ? stated : 0;
-    }
+    const vorbis_info* info = openChecked(file, vf, error);
+    if (!info) return false;
+    format.channels = info->channels;
+    format.frequency = static_cast<int>(info->rate);
+    frames = statedFrames(vf, *info);
     ov_clear(&vf);
-    return ok;
+    return true;
 }
 
 // libvorbisfile rather than stb_vorbis: Debian's stb_vorbis crashes on crafted setup headers (it
 // asks for an allocation of a negative size and then writes through the null it gets back).
 bool VorbisDecoder::Decode(std::span<const std::uint8_t> bytes, DecodedAudio& out, std::string& error) {
     MemoryFile file{bytes};
-    const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OggVorbis_File vf;
-    const int opened = ov_open_callbacks(&file, &vf, nullptr, 0, callbacks);
-    if (opened != 0) {
-        error = vorbisError(opened);
-        return false;
-    }
-    const vorbis_info* info = ov_info(&vf, -1);
-    bool ok = checkFormat(info, error);
-    if (ok) {
-        out.samples.clear();
-        // The stated length is a hint only (a damaged file may say anything); reading goes to the end.
-        const ogg_int64_t stated = ov_pcm_total(&vf, -1);
-        if (stated > 0 && stated <= static_cast<ogg_int64_t>(AudioClip::kMaxSeconds) * info->rate)
-            out.samples.reserve(static_cast<std::size_t>(stated) * info->channels);
-        ok = readAll(vf, info->channels, info->rate, out.samples, error);
-        out.channels = info->channels;
-        out.frequency = static_cast<int>(info->rate);
-    }
+    const vorbis_info* info = openChecked(file, vf, error);
+    if (!info) return false;
+    out.samples.clear();
+    // The stated length is a hint only (a damaged file may say anything); reading goes to the end.
+    out.samples.reserve(static_cast<std::size_t>(statedFrames(vf, *info)) * info->channels);
+    const bool ok = readAll(vf, info->channels, info->rate, out.samples, error);
+    out.channels = info->channels;
+    out.frequency = static_cast<int>(info->rate);
     ov_clear(&vf);
     return ok;
 }
