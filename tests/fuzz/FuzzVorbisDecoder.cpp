@@ -1,26 +1,7 @@
-// An Ogg Vorbis file from outside: decoded, or refused with an error. What decodes is whole frames of
-// finite samples in [-1, 1] at a positive rate.
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <span>
-#include <string>
-
+// An Ogg Vorbis file from outside. What it must make of it is in FuzzDecoder.h.
 #include "engine/audio/internal/VorbisDecoder.h"
-
-using namespace roomie;
+#include "tests/fuzz/FuzzDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    VorbisDecoder::Sniff(bytes);
-    DecodedAudio out;
-    std::string error;
-    if (!VorbisDecoder::Decode(bytes, out, error)) {
-        if (error.empty()) std::abort();
-        return 0;
-    }
-    if (out.channels <= 0 || out.frequency <= 0 || out.samples.size() % out.channels != 0) std::abort();
-    for (float s : out.samples)
-        if (!std::isfinite(s) || s < -1.0f || s > 1.0f) std::abort();
-    return 0;
+    return roomie::FuzzDecoder<roomie::VorbisDecoder>(data, size);
 }
