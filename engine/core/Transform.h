@@ -59,6 +59,12 @@ public:
     // cached world value is good without looking up the chain.
     static std::uint64_t edits() { return edits_; }
     static void NoteEdit() { ++edits_; }
+    // Changes whenever the world matrix is worked out anew, because this transform or one above it
+    // changed: an unchanged stamp means an unchanged world pose and scale. Never 0.
+    std::uint64_t worldStamp() const {
+        refreshWorld();
+        return worldStamp_;
+    }
 
 private:
     // Works out the world matrix, rotation and scale again if this transform or one above it changed.

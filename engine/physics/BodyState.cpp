@@ -128,7 +128,7 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
     if (config_.kinematic) {
         body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body_->setMassProps(0, btVector3(0, 0, 0));
-        body_->forceActivationState(DISABLE_DEACTIVATION);
+        body_->forceActivationState(ACTIVE_TAG);
     } else {
         body_->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         body_->setMassProps(mass, ToBullet(inertia));
@@ -149,7 +149,9 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
         body_->setAngularVelocity(btVector3(0, 0, 0));
     }
     const int group = config_.kinematic ? BulletScene::kKinematicGroup : BulletScene::kDynamicGroup;
-    scene.world().addRigidBody(body_.get(), group, BulletScene::MaskFor(group));
+    // A body without colliders (a ragdoll part at rest, its colliders off) touches nothing: it forms
+    // no pairs, so it neither costs the broadphase pairs nor keeps a kinematic wake on its neighbours.
+    scene.world().addRigidBody(body_.get(), group, parts_.empty() ? 0 : BulletScene::MaskFor(group));
     inWorld_ = true;
     built_ = true;
     dirty_ = false;
@@ -164,18 +166,40 @@ Pose BodyState::ObjectPose() const {
     return Compose(PoseFromBullet(body_->getCenterOfMassTransform()), Inverse(com_));
 }
 
-void BodyState::SyncFromTransform() {
+bool BodyState::followPose() {
     const Transform& t = rb_->transform();
-    if (depth_ == 0 && poseVersionKnown_ && t.version() == poseVersion_) return;
+    const std::uint64_t stamp = t.worldStamp();
+    if (stamp == poseStamp_) return false;
+    poseStamp_ = stamp;
     const Pose now = WorldPose(t);
-    poseVersion_ = t.version();
-    poseVersionKnown_ = true;
-    if (now == lastPose_) return;
+    if (now == lastPose_) return false;
     lastPose_ = now;
-    const btTransform target = ToBullet(Compose(now, com_));
+    return true;
+}
+
+// A kinematic body that did not move since the last step sleeps, at rest: it no longer keeps the
+// bodies whose bounds it touches awake, and the step skips it. Moving wakes it again.
+void BodyState::restKinematic() {
+    if (body_->getActivationState() == ISLAND_SLEEPING) return;
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setActivationState(ISLAND_SLEEPING);
+}
+
+void BodyState::SyncFromTransform(bool beforeStep) {
+    const bool moved = followPose();
+    if (config_.kinematic && beforeStep) {
+        if (!moved && !movedSinceStep_) restKinematic();
+        movedSinceStep_ = false;
+    } else if (moved) {
+        movedSinceStep_ = true;
+    }
+    if (!moved) return;
+    const btTransform target = ToBullet(Compose(lastPose_, com_));
     if (config_.kinematic) {
         // Only the current pose: the step derives the follow velocity from the previous one.
         body_->setWorldTransform(target);
+        body_->activate(true);
     } else {
         body_->setCenterOfMassTransform(target);
         body_->activate(true);
@@ -194,8 +218,7 @@ bool BodyState::WriteBack() {
 void BodyState::RememberPose() {
     const Transform& t = rb_->transform();
     lastPose_ = WorldPose(t);
-    poseVersion_ = t.version();
-    poseVersionKnown_ = true;
+    poseStamp_ = t.worldStamp();
 }
 
 void BodyState::RecordVelocity() { preStepVelocity_ = FromBullet(body_->getLinearVelocity()); }

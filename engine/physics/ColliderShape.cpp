@@ -78,6 +78,7 @@ void ColliderShape::Place(BodyState* body, bool trigger, BulletScene& scene) {
     trigger_ = trigger;
     placed_ = true;
     built_ = false;
+    frameStamp_ = 0;
 }
 
 void ColliderShape::Unplace(BulletScene& scene) {
@@ -89,12 +90,18 @@ void ColliderShape::Unplace(BulletScene& scene) {
 
 bool ColliderShape::Refresh() {
     const Transform& t = collider_->transform();
-    const Vector3 scale = t.lossyScale();
-    const ColliderGeometry g = collider_->geometry(scale);
-    const Vector3 offset = collider_->center * scale;
+    const std::uint64_t stamp = t.worldStamp();
+    if (stamp != frameStamp_) {
+        // The scale and the pose under the body change only with the transforms above.
+        frameStamp_ = stamp;
+        scale_ = t.lossyScale();
+        belowBody_ = inCompound() && &body_->rigidBody().object() != &collider_->object();
+        if (belowBody_) under_ = poseUnder(t, body_->rigidBody().object());
+    }
+    const ColliderGeometry g = collider_->geometry(scale_);
+    const Vector3 offset = collider_->center * scale_;
     Pose local{offset, Quaternion(1, 0, 0, 0)};
-    if (inCompound() && &body_->rigidBody().object() != &collider_->object())
-        local = Compose(poseUnder(t, body_->rigidBody().object()), local);
+    if (belowBody_) local = Compose(under_, local);
     const bool changed = !(g == geometry_) || offset != offset_ || !(local == local_);
     geometry_ = g;
     offset_ = offset;
@@ -123,6 +130,7 @@ void ColliderShape::addStandalone(BulletScene& scene) {
     object_->setUserIndex(kStandaloneTag);
     object_->setFriction(kFriction);
     placedAt_ = standaloneWorldPose();
+    placedStamp_ = collider_->transform().worldStamp();
     object_->setWorldTransform(ToBullet(placedAt_));
     int group = BulletScene::kStaticGroup;
     if (trigger_) {
@@ -132,6 +140,11 @@ void ColliderShape::addStandalone(BulletScene& scene) {
         object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     }
     scene.world().addCollisionObject(object_.get(), group, BulletScene::MaskFor(group));
+    // Asleep like Bullet's own static bodies: pairs with resting bodies are skipped and the bounds
+    // left alone until it moves (see SyncStandalone). The world adds an object with its bare
+    // bounds; the step widens them by the contact margin, so that is done here once.
+    scene.world().updateSingleAabb(object_.get());
+    object_->setActivationState(ISLAND_SLEEPING);
 }
 
 void ColliderShape::removeStandalone(BulletScene& scene) {
@@ -142,11 +155,19 @@ void ColliderShape::removeStandalone(BulletScene& scene) {
 
 bool ColliderShape::SyncStandalone(BulletScene& scene) {
     if (!object_) return false;
-    const Pose now = standaloneWorldPose();
-    if (now == placedAt_) return false;
+    const std::uint64_t stamp = collider_->transform().worldStamp();
+    const bool still = stamp == placedStamp_;
+    placedStamp_ = stamp;
+    const Pose now = still ? placedAt_ : standaloneWorldPose();
+    if (now == placedAt_) {
+        object_->setActivationState(ISLAND_SLEEPING);
+        return false;
+    }
     placedAt_ = now;
     object_->setWorldTransform(ToBullet(now));
     scene.world().updateSingleAabb(object_.get());
+    // Awake for the step after a move, so that its contacts with resting bodies are found again.
+    object_->setActivationState(ACTIVE_TAG);
     return true;
 }
 

@@ -38,7 +38,11 @@ Quaternion basis(Vector3 x, Vector3 zHint) {
 
 }  // namespace
 
-JointLink::JointLink(Joint& joint) : joint_(&joint) {}
+JointLink::JointLink(Joint& joint) : joint_(&joint) {
+    // A behaviour's type never changes: the casts are made once, not at every step's check.
+    hinge_ = dynamic_cast<const HingeJoint*>(joint_);
+    cone_ = dynamic_cast<const ConeTwistJoint*>(joint_);
+}
 
 JointLink::~JointLink() = default;
 
@@ -48,9 +52,9 @@ JointLink::Key JointLink::readKey() const {
     k.anchor = joint_->anchor;
     k.axis = joint_->axis;
     k.enableCollision = joint_->enableCollision;
-    if (auto* h = dynamic_cast<const HingeJoint*>(joint_))
+    if (const HingeJoint* h = hinge_)
         k.settings = {h->useLimits ? 1.0f : 0.0f, h->minLimit, h->maxLimit, 0, 0, 0};
-    else if (auto* c = dynamic_cast<const ConeTwistJoint*>(joint_))
+    else if (const ConeTwistJoint* c = cone_)
         k.settings = {c->swingAxis.x, c->swingAxis.y, c->swingAxis.z, c->twistLimit, c->swing1Limit, c->swing2Limit};
     return k;
 }
@@ -63,11 +67,11 @@ Quaternion JointLink::frameRotation() const {
     // Bullet turns a hinge about the frame's z axis and twists a cone-twist joint about its x axis,
     // with swing 1 about z.
     const Vector3 axis = unitOr(joint_->axis, {1, 0, 0});
-    if (dynamic_cast<const HingeJoint*>(joint_)) {
+    if (hinge_) {
         const Vector3 helper = std::abs(axis.y) < kNearlyParallel ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
         return basis(glm::cross(helper, axis), axis);
     }
-    if (auto* c = dynamic_cast<const ConeTwistJoint*>(joint_)) return basis(axis, c->swingAxis);
+    if (const ConeTwistJoint* c = cone_) return basis(axis, c->swingAxis);
     return basis(axis, {0, 0, 1});
 }
 
@@ -76,13 +80,13 @@ std::unique_ptr<btTypedConstraint> JointLink::makeConstraint(BodyState& a, BodyS
     btRigidBody& rb = b ? b->bullet() : btTypedConstraint::getFixedBody();
     const btTransform fa = ToBullet(Compose(Inverse(a.centerOfMass()), frameA_));
     const btTransform fb = ToBullet(b ? Compose(Inverse(b->centerOfMass()), frameB_) : frameB_);
-    if (auto* h = dynamic_cast<const HingeJoint*>(joint_)) {
+    if (const HingeJoint* h = hinge_) {
         auto hinge = std::make_unique<btHingeConstraint>(ra, rb, fa, fb);
         if (h->useLimits) hinge->setLimit(h->minLimit * math::kDeg2Rad, h->maxLimit * math::kDeg2Rad);
         hinge->setParam(BT_CONSTRAINT_ERP, kJointErp);
         return hinge;
     }
-    if (auto* c = dynamic_cast<const ConeTwistJoint*>(joint_)) {
+    if (const ConeTwistJoint* c = cone_) {
         auto cone = std::make_unique<btConeTwistConstraint>(ra, rb, fa, fb);
         cone->setLimit(c->swing1Limit * math::kDeg2Rad, c->swing2Limit * math::kDeg2Rad, c->twistLimit * math::kDeg2Rad);
         for (int axis = 0; axis < 3; ++axis) cone->setParam(BT_CONSTRAINT_ERP, kJointErp, axis);
@@ -109,6 +113,9 @@ void JointLink::Build(BulletScene& scene, BodyState& a, BodyState* b) {
     b_ = b;
     constraint_ = makeConstraint(a, b);
     constraint_->setOverrideNumSolverIterations(kJointIterations);
+    // Between two bodies that nothing pushes (kinematic, or kinematic and the world) a joint has no
+    // work: the solver skips it until either side is rebuilt as a simulated body, which rebuilds it.
+    constraint_->setEnabled(!a.kinematic() || (b && !b->kinematic()));
     scene.world().addConstraint(constraint_.get(), !joint_->enableCollision);
 }
 

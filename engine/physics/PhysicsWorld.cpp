@@ -59,7 +59,7 @@ struct PhysicsWorld::Impl {
     bool placeColliders(bool treeChanged);
     void rebuildChangedBodies(bool membershipChanged);
     void rebuildJoints();
-    void syncFromTransforms();
+    void syncFromTransforms(bool beforeStep);
     void writeBack();
     void prepareQueries();
     void refreshBounds();
@@ -181,9 +181,9 @@ void PhysicsWorld::Impl::reconcile() {
     structureDirty = false;
 }
 
-void PhysicsWorld::Impl::syncFromTransforms() {
+void PhysicsWorld::Impl::syncFromTransforms(bool beforeStep) {
     for (auto& cs : colliders) cs->SyncStandalone(scene);
-    for (auto& b : bodies) b->SyncFromTransform();
+    for (auto& b : bodies) b->SyncFromTransform(beforeStep);
 }
 
 void PhysicsWorld::Impl::writeBack() {
@@ -204,7 +204,7 @@ void PhysicsWorld::Impl::prepareQueries() {
         return;
     }
     reconcile();
-    syncFromTransforms();
+    syncFromTransforms(false);
     refreshBounds();
     syncedFrame = frame;
 }
@@ -332,7 +332,7 @@ void PhysicsWorld::OnFrameStart() { impl_->pointer.Update(*this); }
 void PhysicsWorld::OnFixedStep(float seconds) {
     Impl& m = *impl_;
     m.reconcile();
-    m.syncFromTransforms();
+    m.syncFromTransforms(true);
     for (auto& b : m.bodies) b->RecordVelocity();
     m.scene.Step(seconds);
     m.writeBack();

@@ -134,6 +134,23 @@ TEST_F(PhysicsTest, KinematicBodiesIgnoreForcesAndFollowTheirTransform) {
     EXPECT_EQ(o->transform().position(), held);
 }
 
+TEST_F(PhysicsTest, AStillKinematicBodyLetsItsNeighbourSleepAndAMovingOneStillPushesIt) {
+    Floor();
+    SceneObject* ball = Ball("ball", {0, 0.5f, 0}, 0.5f);
+    // Near the ball's top, their bounds overlapping, the shapes 0.2 m apart.
+    SceneObject* paddle = Box("paddle", {0.6f, 1.3f, 0}, {0.4f, 0.4f, 0.4f}, true);
+    paddle->GetComponent<RigidBody>()->isKinematic(true);
+    StepSeconds(2.5f);  // the ball's own two seconds of rest; the paddle rests from its first still step
+    EXPECT_TRUE(ball->GetComponent<RigidBody>()->IsSleeping());
+    // Swept down and across through where the ball sleeps: it is pushed away, not passed through.
+    for (int i = 1; i <= 25; ++i) {
+        paddle->transform().position({0.6f - 0.06f * i, 0.5f, 0});
+        Steps(1);
+    }
+    EXPECT_LT(ball->transform().position().x, -0.5f);
+    EXPECT_FALSE(ball->GetComponent<RigidBody>()->IsSleeping());
+}
+
 // ---- gravity and time --------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, GravitySwitchedOffAndRestored) {

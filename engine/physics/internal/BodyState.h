@@ -34,11 +34,7 @@ public:
     bool inWorld() const { return inWorld_; }
     const Pose& centerOfMass() const { return com_; }
     int depth() const { return depth_; }
-    // After a change in the tree: the pose is read again at the next sync, whatever the version.
-    void depth(int d) {
-        depth_ = d;
-        poseVersionKnown_ = false;
-    }
+    void depth(int d) { depth_ = d; }
 
     void MarkDirty() { dirty_ = true; }
     // True when parts or settings changed since the last build.
@@ -48,9 +44,10 @@ public:
     void Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds);
     void ApplyGravity(Vector3 gravity);
 
-    // Before a step: kinematic bodies follow their transform; a simulated body whose transform was
-    // moved by someone else jumps there.
-    void SyncFromTransform();
+    // Kinematic bodies follow their transform; a simulated body whose transform was moved by someone
+    // else jumps there. Before a step (not before a query) a kinematic body that has not moved since
+    // the last step is put to rest.
+    void SyncFromTransform(bool beforeStep);
     // After a step: a simulated, awake body writes its pose to the transform; true when it did.
     bool WriteBack();
     // Notes the transform's pose as the one the body last wrote.
@@ -75,6 +72,9 @@ private:
     Config readConfig() const;
     void composeShape(float mass, Vector3& inertia);
     void applySettings(float stepSeconds);
+    // Reads the transform's pose into lastPose_; true when it moved.
+    bool followPose();
+    void restKinematic();
 
     RigidBody* rb_;
     std::unique_ptr<btRigidBody> body_;
@@ -86,10 +86,9 @@ private:
     bool inWorld_ = false;
     Pose com_;
     Pose lastPose_;  // object pose as last written or followed
-    // The transform's version when lastPose_ was read: a root object's world pose is its local
-    // values, so an unchanged version means an unchanged pose.
-    unsigned poseVersion_ = 0;
-    bool poseVersionKnown_ = false;
+    // The transform's world stamp when lastPose_ was read: while it stands, so does the pose.
+    std::uint64_t poseStamp_ = 0;
+    bool movedSinceStep_ = false;  // followed a move between steps (for a query)
     Vector3 preStepVelocity_{0, 0, 0};
     int depth_ = 0;  // ancestors in the tree; parents write their pose first
     bool nested_ = false;

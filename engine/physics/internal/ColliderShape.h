@@ -2,6 +2,7 @@
 // Internal to engine/physics: one registered collider's Bullet shape. A part of a body lives in that
 // body's shape; a static collider or a trigger (even one on a body) has a collision object of its own
 // that follows the collider's transform.
+#include <cstdint>
 #include <memory>
 
 #include "engine/physics/internal/BulletMath.h"
@@ -68,6 +69,14 @@ private:
     Pose local_;               // in the body object's frame, for compound parts
     bool built_ = false;
     Pose placedAt_;            // last world pose of the standalone object
+    std::uint64_t placedStamp_ = 0;  // the transform's world stamp when placedAt_ was checked
+    // The lossy scale and, for a part on an object below its body's, the pose under the body
+    // object: good while the transform's world stamp is frameStamp_ (0: not worked out for this
+    // placement).
+    std::uint64_t frameStamp_ = 0;
+    Vector3 scale_{1, 1, 1};
+    bool belowBody_ = false;
+    Pose under_;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
 };

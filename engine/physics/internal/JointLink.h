@@ -14,6 +14,8 @@ namespace roomie {
 
 class BodyState;
 class BulletScene;
+class ConeTwistJoint;
+class HingeJoint;
 class Joint;
 
 class JointLink {
@@ -49,6 +51,8 @@ private:
     std::unique_ptr<btTypedConstraint> makeConstraint(BodyState& a, BodyState* b) const;
 
     Joint* joint_;
+    const HingeJoint* hinge_ = nullptr;     // the joint itself when it is a hinge
+    const ConeTwistJoint* cone_ = nullptr;  // or a cone-twist joint
     std::unique_ptr<btTypedConstraint> constraint_;
     BodyState* a_ = nullptr;
     BodyState* b_ = nullptr;
