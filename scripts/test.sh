@@ -5,7 +5,7 @@
 #      xvfb-run when there is no display, the web build in headless Chromium)
 #   2. build-fuzz/ (clang, libFuzzer, the sanitizers), when clang++-14 is present: each fuzz target
 #      of tests/fuzz for FUZZ_SECONDS (default 20) seconds; a crash fails it (scripts/fuzz.sh)
-#   3. build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer): engine_tests and game_tests
+#   3. build-asan/ (AddressSanitizer + UndefinedBehaviorSanitizer, -O1): engine_tests and game_tests
 #   4. ../shared/tools/console_check.py against build/app/roomie, when that checker exists
 # The last line is "N passed, M failed" over all of them; the status is 1 when anything failed.
 set -uo pipefail
@@ -120,8 +120,14 @@ if command -v clang++-14 >/dev/null; then
   run_summarized fuzz.sh scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 fi
 
+# -O1 with line tables only: about half the compile time of -O2 -g, the speed ASan is made for,
+# and stack traces that still name every line. The assets come from build/.
 say "building build-asan/ with the sanitizers"
-if ! build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF; then
+asan_flags="-O1 -g1 -DNDEBUG"
+assets=()
+[ -d build/generated-assets/Sounds ] && assets=(-DROOMIE_PREBUILT_ASSETS="$PWD/build/generated-assets")
+if ! build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$asan_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$asan_flags" "${assets[@]}"; then
   say "the sanitizer build in build-asan/ failed; testing what was built"
   count 0 1
 fi

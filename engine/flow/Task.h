@@ -10,10 +10,12 @@
 //
 // StartCoroutine runs the body at once up to its first wait. A sequence never resumes in the frame
 // in which it waited; it resumes in the sequences phase of the frame that reaches its time.
+#include <cstddef>
 #include <exception>
 #include <utility>
 
 #include "engine/core/Compat.h"
+#include "engine/flow/TaskFrames.h"
 
 namespace roomie {
 
@@ -29,6 +31,8 @@ public:
         compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+        static void* operator new(std::size_t bytes) { return TaskFrames::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) { TaskFrames::Release(frame, bytes); }
     };
     using Handle = compat::coroutine_handle<promise_type>;
 

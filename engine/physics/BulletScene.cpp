@@ -10,6 +10,18 @@ namespace roomie {
 namespace {
 
 constexpr int kSolverIterations = 10;  // sequential impulse passes per step; ragdolls hold together at 10
+// Contact manifolds and pair algorithms kept in pools (Bullet's default is 4,096 of each, 4.4 MB
+// written through at start). A room uses tens; a pile of 200 bodies under a thousand; beyond the
+// pool Bullet takes them from the heap.
+constexpr int kPooledManifolds = 1024;
+constexpr int kPooledAlgorithms = 1024;
+
+btDefaultCollisionConstructionInfo pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+    return info;
+}
 
 int partOf(const btCollisionWorld::LocalRayResult& r) {
     // A compound shape reports its part as the "triangle index" of the local shape info.
@@ -84,7 +96,7 @@ int BulletScene::queryMask(bool triggers) {
 }
 
 BulletScene::BulletScene()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(pools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -56,6 +56,17 @@ TEST_F(FlowTest, SequenceResumesOnTheFrameThatReachesItsTime) {
     EXPECT_EQ(seq->log, (std::vector<std::string>{"start@1", "0.1@7", "next@8", "zero@9"}));
 }
 
+TEST_F(FlowTest, AFinishedSequenceLeavesItsFrameForTheNextOne) {
+    seq->StartCoroutine(seq->Steps());
+    Step(10);
+    const int kept = TaskFrames::kept();
+    EXPECT_GE(kept, 1);
+    seq->StartCoroutine(seq->Steps());  // takes the frame the first one left
+    EXPECT_EQ(TaskFrames::kept(), kept - 1);
+    Step(10);
+    EXPECT_EQ(TaskFrames::kept(), kept);
+}
+
 TEST_F(FlowTest, DisablingOrDestroyingTheOwnerEndsItsSequences) {
     seq->StartCoroutine(seq->Forever());
     Step(2);
