@@ -186,10 +186,17 @@ void BodyState::restKinematic() {
     body_->setActivationState(ISLAND_SLEEPING);
 }
 
+void BodyState::ApplyInert() {
+    const bool was = inert_;
+    inert_ = pendingInert_ && config_.kinematic;
+    // Woken from inert, it starts from where it stands: its follow velocity is worked out from here.
+    if (was && !inert_ && inWorld_) body_->activate(true);
+}
+
 void BodyState::SyncFromTransform(bool beforeStep) {
     const bool moved = followPose();
     if (config_.kinematic && beforeStep) {
-        if (!moved && !movedSinceStep_) restKinematic();
+        if (inert_ || (!moved && !movedSinceStep_)) restKinematic();
         movedSinceStep_ = false;
     } else if (moved) {
         movedSinceStep_ = true;
@@ -197,9 +204,13 @@ void BodyState::SyncFromTransform(bool beforeStep) {
     if (!moved) return;
     const btTransform target = ToBullet(Compose(lastPose_, com_));
     if (config_.kinematic) {
-        // Only the current pose: the step derives the follow velocity from the previous one.
+        // Only the current pose: the step derives the follow velocity from the previous one. An
+        // inert body has no use for one and stays asleep where it was put.
         body_->setWorldTransform(target);
-        body_->activate(true);
+        if (inert_)
+            body_->setInterpolationWorldTransform(target);
+        else
+            body_->activate(true);
     } else {
         body_->setCenterOfMassTransform(target);
         body_->activate(true);

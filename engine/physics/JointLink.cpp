@@ -119,6 +119,8 @@ void JointLink::Build(BulletScene& scene, BodyState& a, BodyState* b) {
     scene.world().addConstraint(constraint_.get(), !joint_->enableCollision);
 }
 
+bool JointLink::working() const { return constraint_ && constraint_->isEnabled(); }
+
 void JointLink::Destroy(BulletScene& scene) {
     if (!constraint_) return;
     scene.world().removeConstraint(constraint_.get());

@@ -59,6 +59,7 @@ struct PhysicsWorld::Impl {
     bool placeColliders(bool treeChanged);
     void rebuildChangedBodies(bool membershipChanged);
     void rebuildJoints();
+    void markInertBodies();
     void syncFromTransforms(bool beforeStep);
     void writeBack();
     void prepareQueries();
@@ -161,11 +162,22 @@ void PhysicsWorld::Impl::rebuildJoints() {
     }
 }
 
+void PhysicsWorld::Impl::markInertBodies() {
+    for (auto& b : bodies) b->Inert(b->kinematic() && b->partCount() == 0);
+    for (auto& j : joints)
+        if (j->working()) {
+            if (BodyState* a = j->bodyA()) a->Inert(false);
+            if (BodyState* b = j->bodyB()) b->Inert(false);
+        }
+    for (auto& b : bodies) b->ApplyInert();
+}
+
 void PhysicsWorld::Impl::reconcile() {
     const bool treeChanged = structureDirty || SceneObject::treeVersion() != seenTree;
     const bool membershipChanged = placeColliders(treeChanged);
     rebuildChangedBodies(membershipChanged || structureDirty);
     rebuildJoints();
+    markInertBodies();
     if (treeChanged) {
         bool sorted = true;
         for (auto& b : bodies) {

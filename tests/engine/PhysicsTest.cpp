@@ -409,6 +409,32 @@ TEST_F(PhysicsTest, JointsKeepTheirKindOfMotion) {
     EXPECT_NEAR(std::abs(glm::dot(a->transform().rotation(), b->transform().rotation())), 1, 1e-3f);
 }
 
+TEST_F(PhysicsTest, AKinematicMountWithoutCollidersCarriesWhatIsJoinedToIt) {
+    SceneObject* mount = SceneObject::Create("mount");
+    mount->transform().position({0, 3, 0});
+    mount->AddComponent<RigidBody>()->isKinematic(true);
+    SceneObject* load = Box("load", {0, 2, 0}, {0.3f, 0.3f, 0.3f}, true);
+    load->AddComponent<FixedJoint>()->connectedBody = mount->GetComponent<RigidBody>();
+    StepSeconds(0.5f);  // the mount stands still a while first
+    float lag = 0;  // behind the mount while it moves at a metre a second
+    for (int i = 1; i <= 50; ++i) {
+        mount->transform().position({0.02f * i, 3, 0});
+        Steps(1);
+        lag = std::max(lag, 0.02f * i - load->transform().position().x);
+    }
+    EXPECT_LT(lag, 0.005f);  // the joint sees the mount's follow velocity, not just where it jumped
+    StepSeconds(0.5f);
+    EXPECT_NEAR(load->transform().position().x, 1, 0.01f);
+    EXPECT_NEAR(load->transform().position().y, 2, 0.02f);
+    // Its own collider-less, unjoined twin just follows its transform.
+    SceneObject* bare = SceneObject::Create("bare");
+    bare->AddComponent<RigidBody>()->isKinematic(true);
+    Steps(1);
+    bare->transform().position({5, 1, 0});
+    Steps(1);
+    EXPECT_NEAR(bare->GetComponent<RigidBody>()->worldCenterOfMass().x, 5, 1e-5f);
+}
+
 // ---- contacts ----------------------------------------------------------------------------------
 
 struct DropCase {

@@ -37,6 +37,12 @@ public:
     void depth(int d) { depth_ = d; }
 
     void MarkDirty() { dirty_ = true; }
+    // A kinematic body without colliders that no working joint ties to a simulated body touches
+    // nothing and moves nothing: it follows its transform asleep, its bounds and follow velocity left
+    // alone. Set by the world each step: Inert(candidate) for every body, Inert(false) for the
+    // bodies of every working joint, then ApplyInert().
+    void Inert(bool inert) { pendingInert_ = inert; }
+    void ApplyInert();
     // True when parts or settings changed since the last build.
     bool NeedsRebuild() const;
     void RemoveFromWorld(BulletScene& scene);
@@ -89,6 +95,8 @@ private:
     // The transform's world stamp when lastPose_ was read: while it stands, so does the pose.
     std::uint64_t poseStamp_ = 0;
     bool movedSinceStep_ = false;  // followed a move between steps (for a query)
+    bool inert_ = false;
+    bool pendingInert_ = false;
     Vector3 preStepVelocity_{0, 0, 0};
     int depth_ = 0;  // ancestors in the tree; parents write their pose first
     bool nested_ = false;

@@ -28,6 +28,10 @@ public:
     Joint& joint() const { return *joint_; }
     bool built() const { return constraint_ != nullptr; }
     bool Uses(const BodyState* body) const { return built() && (a_ == body || (body && b_ == body)); }
+    // Built and doing work: at least one side is simulated.
+    bool working() const;
+    BodyState* bodyA() const { return a_; }
+    BodyState* bodyB() const { return b_; }
     // Whether the joint must be (re)built now, given the bodies it would join.
     bool NeedsBuild(const BodyState* a, const BodyState* b) const;
     void Build(BulletScene& scene, BodyState& a, BodyState* b);
