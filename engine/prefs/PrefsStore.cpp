@@ -52,7 +52,6 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
     return a == b;
 }
 
-// A missing or empty file counts as a new store.
 // A file path as the path part of an SQLite URI: the characters that would end or change it escaped.
 std::string uriPath(const std::string& path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -69,6 +68,7 @@ std::string uriPath(const std::string& path) {
     return out;
 }
 
+// A missing or empty file counts as a new store.
 bool hasSqliteHeader(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
@@ -326,7 +326,9 @@ PrefsStore::OpenResult PrefsStore::classify(int rc, std::string& reason) const {
 
 PrefsStore::OpenResult PrefsStore::checkIntegrity(std::string& reason) {
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
+    // The full check, not quick_check: that one passes a page whose keys are out of order, where a
+    // write lands beside the old row of its key and the next load reads the old value again.
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &stmt, nullptr);
     if (rc != SQLITE_OK) return classify(rc, reason);
     rc = sqlite3_step(stmt);
     OpenResult result = OpenResult::Ok;
@@ -391,7 +393,7 @@ PrefsStore::OpenResult PrefsStore::loadValues(std::string& reason) {
         const std::int64_t kind = sqlite3_column_int64(stmt, 1);
         const int type = sqlite3_column_type(stmt, 2);
         const std::int64_t integer = sqlite3_column_int64(stmt, 2);
-        if (!textKey) {
+        if (!textKey || values_.count(key) != 0) {   // a key twice: the file contradicts itself
             result = OpenResult::Invalid;
         } else if (kind == kKindInt && type == SQLITE_INTEGER &&
                    integer >= std::numeric_limits<std::int32_t>::min() &&

@@ -257,6 +257,18 @@ const CorruptCase kCorruptCases[] = {
          sqlite3_close(raw);
      },
      true},
+    {"KeysOutOfOrder",
+     [](const fs::path& dir, const fs::path& db) {
+         writeValidStore(dir, 3);
+         // Renaming the first key of the data page in place leaves every page well-formed but
+         // its keys unsorted: a write of an existing key would add a second row beside it.
+         std::string bytes = readFile(db);
+         const std::size_t at = bytes.find("key0", kPageSize);
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 3] = '9';
+         writeFile(db, bytes);
+     },
+     true},
     {"DirectoryInItsPlace", [](const fs::path&, const fs::path& db) { fs::create_directories(db / "inside"); }, true},
     {"EmptyFileIsANewStore", [](const fs::path&, const fs::path& db) { writeFile(db, ""); }, false},
 };
@@ -403,8 +415,9 @@ TEST_F(PrefsStoreTest, AReadOnlyStoreKeepsItsValuesInMemory) {
         store->setInt("coinsCount", 250);
         store->close();
     }
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         for (const auto& p : {root_, dir_, dbPath()}) ASSERT_EQ(chown(p.c_str(), kNobody, kNobody), 0) << p;
+    }
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
