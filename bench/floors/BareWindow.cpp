@@ -18,7 +18,8 @@ struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
 };
 
-Target makeTarget(int w, int h, int samples) {
+// The target drawn into has a depth buffer; a resolve target behind a multisampled one needs none.
+Target makeTarget(int w, int h, int samples, bool withDepth) {
     Target t;
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -26,6 +27,7 @@ Target makeTarget(int w, int h, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, t.color);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    if (!withDepth) return t;
     glGenRenderbuffers(1, &t.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
@@ -68,8 +70,8 @@ int main(int argc, char** argv) {
         return 3;
     }
     SDL_GL_SetSwapInterval(0);
-    const Target msaa = samples > 0 ? makeTarget(width, height, samples) : Target{};
-    const Target resolve = makeTarget(width, height, 0);
+    const Target msaa = samples > 0 ? makeTarget(width, height, samples, true) : Target{};
+    const Target resolve = makeTarget(width, height, 0, samples == 0);
     auto frame = [&] {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {

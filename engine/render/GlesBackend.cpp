@@ -212,22 +212,26 @@ void GlesBackend::ensureTargets(int width, int height) {
     releaseTargets();
     targetWidth_ = width;
     targetHeight_ = height;
-    auto makeTarget = [&](GLuint& fbo, GLuint& color, GLuint& depth, int samples) {
+    auto makeTarget = [&](GLuint& fbo, GLuint& color, GLuint& depth, int samples, bool withDepth) {
         glGenFramebuffers(1, &fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (withDepth) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             Log::Error("the off-screen framebuffer is incomplete");
     };
-    if (samples_ > 0) makeTarget(msaaFbo_, msaaColor_, msaaDepth_, samples_);
-    makeTarget(resolveFbo_, resolveColor_, resolveDepth_, 0);
+    // With multisampling the frame is drawn in the multisampled target and only its colours are
+    // resolved, so the resolve target needs no depth of its own.
+    if (samples_ > 0) makeTarget(msaaFbo_, msaaColor_, msaaDepth_, samples_, true);
+    makeTarget(resolveFbo_, resolveColor_, resolveDepth_, 0, samples_ == 0);
 }
 
 void GlesBackend::bindTexture(const Texture* texture) {

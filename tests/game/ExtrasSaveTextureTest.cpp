@@ -80,7 +80,9 @@ TEST_F(SaveTextureTest, ExportsIntoRenderOutputAndNowhereElse) {
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].level, c.written ? LogLevel::Info : LogLevel::Error) << lines[0].text;
         EXPECT_EQ(FilesIn(root / "elsewhere"), 0);
-        if (c.written) EXPECT_EQ(FilesIn(output), 1);
+        if (c.written) {
+            EXPECT_EQ(FilesIn(output), 1);
+        }
     }
 }
 
