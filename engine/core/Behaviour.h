@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything attached to a scene object: the game's behaviours and the engine's parts
 // (renderers, colliders, sources...). The engine calls the hooks; see docs/lifecycle.md for order.
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -46,6 +47,14 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // The per-frame hooks, as bits: the world calls each only on the behaviours whose class
+    // overrides it (a frame goes over the few that do, not over every part of every object).
+    enum FrameHook : unsigned char { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+    // A new T that tells the world which per-frame hooks its class overrides.
+    template <class T>
+    static std::unique_ptr<T> Make();
+    unsigned char frameHooks() const { return frameHooks_; }
 
     // Timed sequences owned by this behaviour; they end when it is disabled or destroyed. Defined in
     // engine/flow/BehaviourFlow.cpp with the scheduler that runs them.
@@ -97,11 +106,36 @@ private:
     bool on_ = false;          // awoken, enabled and active in hierarchy: OnEnable has run
     bool destroyed_ = false;   // destruction scheduled or done
     int listIndex_ = -1;       // slot in the world's behaviour list
+    unsigned char frameHooks_ = kAllFrameHooks;   // every one unless made by Make
     mutable const std::type_info* typeTag_ = nullptr;  // the most derived class, once asked
 };
 
+namespace detail {
+
+// Derives from T to see its protected hooks: a pointer to a hook T does not override names
+// Behaviour's own.
+template <class T>
+struct FrameHookProbe : T {
+    template <class P>
+    static constexpr bool Own(P) { return !std::is_same_v<P, void (Behaviour::*)()>; }
+    static constexpr unsigned char kHooks =
+        (Own(&FrameHookProbe::FixedUpdate) ? Behaviour::kFixedUpdateHook : 0) |
+        (Own(&FrameHookProbe::Update) ? Behaviour::kUpdateHook : 0) |
+        (Own(&FrameHookProbe::LateUpdate) ? Behaviour::kLateUpdateHook : 0);
+};
+
+}  // namespace detail
+
+template <class T>
+std::unique_ptr<T> Behaviour::Make() {
+    auto b = std::make_unique<T>();
+    if constexpr (!std::is_final_v<T>) b->frameHooks_ = detail::FrameHookProbe<T>::kHooks;
+    return b;
+}
+
 template <class T>
 bool Behaviour::Is() const {
+    if constexpr (std::is_same_v<T, Behaviour>) return true;
     if (!typeTag_) typeTag_ = &typeid(*this);
     if (typeTag_ == &typeid(T)) return true;
     if constexpr (std::is_final_v<T>) return false;

@@ -53,7 +53,7 @@ public:
     // Adds a behaviour; on an active object its creation step (and OnEnable) runs at once.
     Behaviour* AddBehaviour(std::unique_ptr<Behaviour> behaviour);
     template <class T>
-    T* AddComponent() { return static_cast<T*>(AddBehaviour(std::make_unique<T>())); }
+    T* AddComponent();
 
     int behaviourCount() const { return static_cast<int>(behaviours_.size()); }
     Behaviour* behaviour(int index) const { return behaviours_[index].get(); }
@@ -118,6 +118,11 @@ T* ComponentAs(Behaviour* b) {
     else return dynamic_cast<T*>(b);
 }
 }  // namespace detail
+
+template <class T>
+T* SceneObject::AddComponent() {
+    return static_cast<T*>(AddBehaviour(Behaviour::Make<T>()));
+}
 
 template <class T>
 T* SceneObject::GetComponent() const {

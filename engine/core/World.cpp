@@ -53,6 +53,22 @@ void World::NotifyQuit() {
 
 // ---- the frame -------------------------------------------------------------------------------
 
+template <class Hook>
+void World::runHook(int list, const char* name, Hook hook) {
+    const std::vector<int>& slots = hooked_[list];
+    const std::size_t count = slots.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = behaviours_[static_cast<std::size_t>(slots[i])]; b && b->started_ && b->on_)
+            BehaviourFault::Guard(b, name, [b, &hook] { hook(*b); });
+}
+
+void World::listHooks(Behaviour& b) {
+    constexpr Behaviour::FrameHook kBits[kHookLists] = {Behaviour::kFixedUpdateHook, Behaviour::kUpdateHook,
+                                                        Behaviour::kLateUpdateHook};
+    for (int list = 0; list < kHookLists; ++list)
+        if (b.frameHooks() & kBits[list]) hooked_[list].push_back(b.listIndex_);
+}
+
 void World::Frame(float unscaledSeconds) {
     time_.unscaledDeltaTime = unscaledSeconds;
     time_.deltaTime = unscaledSeconds * time_.timeScale;
@@ -64,15 +80,9 @@ void World::Frame(float unscaledSeconds) {
     for (auto& s : systems_) s->OnFrameStart();
     runFixedSteps();
     runStarts();
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_)
-            BehaviourFault::Guard(b, "Update", [b] { b->Update(); });
+    runHook(kUpdateList, "Update", [](Behaviour& b) { b.Update(); });
     for (auto& s : systems_) s->OnAfterUpdate();
-    const std::size_t lateCount = behaviours_.size();
-    for (std::size_t i = 0; i < lateCount; ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_)
-            BehaviourFault::Guard(b, "LateUpdate", [b] { b->LateUpdate(); });
+    runHook(kLateUpdateList, "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     for (auto& s : systems_) s->OnAfterLateUpdate();
     for (auto& s : systems_) s->OnRender();
     endOfFrame();
@@ -86,10 +96,7 @@ void World::runFixedSteps() {
         time_.fixedAccumulator -= step;
         ++steps;
         time_.inFixedStep = true;
-        const std::size_t count = behaviours_.size();
-        for (std::size_t i = 0; i < count; ++i)
-            if (Behaviour* b = behaviours_[i]; b && b->started_ && b->on_)
-                BehaviourFault::Guard(b, "FixedUpdate", [b] { b->FixedUpdate(); });
+        runHook(kFixedUpdateList, "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
         for (auto& s : systems_) s->OnFixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
@@ -138,7 +145,11 @@ void World::endOfFrame() {
     }
     if (compactNeeded_) {
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->listIndex_ = static_cast<int>(i);
+        for (auto& list : hooked_) list.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->listIndex_ = static_cast<int>(i);
+            listHooks(*behaviours_[i]);
+        }
         compactNeeded_ = false;
     }
     for (auto& s : systems_) s->OnFrameEnd();
@@ -147,6 +158,7 @@ void World::endOfFrame() {
 void World::RegisterAwake(Behaviour& b) {
     b.listIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&b);
+    listHooks(b);
     pendingStart_.emplace_back(&b);
 }
 

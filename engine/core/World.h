@@ -100,6 +100,11 @@ private:
     // Gives every object under the roots its SceneObject::hierarchyIndex, if the tree changed since.
     void numberHierarchy() const;
     void runFixedSteps();
+    // Calls `hook` on each started, enabled behaviour listed for it; the list is read as it was
+    // when the pass began (behaviours woken meanwhile wait for the next one).
+    template <class Hook>
+    void runHook(int list, const char* name, Hook hook);
+    void listHooks(Behaviour& b);
     void runStarts();
     void forEachLive(const std::function<void(Behaviour&)>& fn);
     void endOfFrame();
@@ -117,6 +122,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::unique_ptr<SceneObject> templates_;
     std::vector<Behaviour*> behaviours_;   // awoken behaviours; null where one was destroyed
+    // Per frame hook (fixed update, update, late update): the slots in behaviours_ of those whose
+    // class overrides it, in the same order.
+    enum HookList { kFixedUpdateList, kUpdateList, kLateUpdateList, kHookLists };
+    std::vector<int> hooked_[kHookLists];
     std::vector<Ref<Behaviour>> pendingStart_;  // woken, not yet started
     std::vector<Ref<Behaviour>> startBatch_;    // the pass being started; kept to reuse its memory
     std::vector<PendingDestroy> pendingDestroys_;

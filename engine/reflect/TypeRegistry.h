@@ -45,7 +45,7 @@ const TypeInfo& TypeRegistry::Register(const std::string& name) {
         info->isBehaviour = true;
         info->isInstance = [](const Behaviour* b) { return dynamic_cast<const T*>(b) != nullptr; };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info->create = [] { return std::unique_ptr<Behaviour>(new T()); };
+            info->create = [] { return std::unique_ptr<Behaviour>(Behaviour::Make<T>()); };
     }
     if constexpr (detail::Reflected<T>) {
         Reflector<T> r(*info);

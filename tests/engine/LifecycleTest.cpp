@@ -183,6 +183,45 @@ TEST_F(LifecycleTest, BehavioursDestroyedBeforeTheirStartAreForgotten) {
     EXPECT_TRUE(Take().empty());
 }
 
+// The world calls a per-frame hook only on classes that override it, wherever in their ancestry;
+// the lists keep the order of waking through destructions and compaction.
+class LateOnly : public Behaviour {
+protected:
+    void LateUpdate() override { gEvents.push_back("late.LateUpdate"); }
+};
+class LateOnlyChild : public LateOnly {};
+class SubProbeForHooks : public Probe {};
+class Quiet : public Behaviour {};
+
+TEST_F(LifecycleTest, FrameHooksReachTheClassesThatOverrideThem) {
+    EXPECT_EQ(Behaviour::Make<LateOnly>()->frameHooks(), Behaviour::kLateUpdateHook);
+    EXPECT_EQ(Behaviour::Make<LateOnlyChild>()->frameHooks(), Behaviour::kLateUpdateHook);
+    EXPECT_EQ(Behaviour::Make<SubProbeForHooks>()->frameHooks(), Behaviour::kAllFrameHooks);
+    EXPECT_EQ(Behaviour::Make<Quiet>()->frameHooks(), 0);
+    EXPECT_EQ(TypeRegistry::Find(std::type_index(typeid(Probe)))->create()->frameHooks(), Behaviour::kAllFrameHooks);
+
+    SceneObject* o = SceneObject::Create("o");
+    std::vector<Probe*> probes;
+    for (const char* label : {"a", "b", "c"}) {
+        o->AddComponent<Quiet>();
+        probes.push_back(o->AddComponent<Probe>());
+        probes.back()->label = label;
+    }
+    o->AddComponent<LateOnlyChild>();
+    Step(1, 0.001f);
+    Take();
+    World::DestroyImmediate(probes[1]);
+    Take();
+    Step(1, 0.001f);   // compacts at its end
+    EXPECT_EQ(Take(), (Events{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "late.LateUpdate"}));
+    o->AddComponent<Probe>()->label = "d";
+    Take();
+    Step(2, 0.001f);
+    EXPECT_EQ(Take(), (Events{"d.Start", "a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate",
+                              "late.LateUpdate", "d.LateUpdate", "a.Update", "c.Update", "d.Update", "a.LateUpdate",
+                              "c.LateUpdate", "late.LateUpdate", "d.LateUpdate"}));
+}
+
 // Lookups by type find derived behaviours, skip siblings and removed ones, and answer the same
 // when asked again (the answers per class are remembered).
 class SubProbe : public Probe {};
