@@ -47,6 +47,7 @@ struct PhysicsWorld::Impl {
     PointerEvents pointer;
     Vector3 gravity = kDefaultGravity;
     bool structureDirty = true;
+    bool inertStale = true;   // a joint went away: which bodies are inert is asked again
     bool boundsStale = false;  // bodies moved in a step since the broadphase last saw them
     std::uint64_t seenTree = 0;  // SceneObject::treeVersion() at the last reconcile
     long long syncedFrame = -1;
@@ -57,8 +58,9 @@ struct PhysicsWorld::Impl {
     static bool hasBodyAbove(const SceneObject& o);
     void reconcile();
     bool placeColliders(bool treeChanged);
-    void rebuildChangedBodies(bool membershipChanged);
-    void rebuildJoints();
+    // Each true when a body or joint was built or taken down: which bodies are inert changes only then.
+    bool rebuildChangedBodies(bool membershipChanged);
+    bool rebuildJoints();
     void markInertBodies();
     void syncFromTransforms(bool beforeStep);
     void writeBack();
@@ -118,7 +120,7 @@ bool PhysicsWorld::Impl::placeColliders(bool treeChanged) {
     return membershipChanged;
 }
 
-void PhysicsWorld::Impl::rebuildChangedBodies(bool membershipChanged) {
+bool PhysicsWorld::Impl::rebuildChangedBodies(bool membershipChanged) {
     if (membershipChanged) {
         for (auto& b : bodies) b->parts().clear();
         for (auto& cs : colliders)
@@ -140,10 +142,13 @@ void PhysicsWorld::Impl::rebuildChangedBodies(bool membershipChanged) {
         for (auto& j : joints)
             if (std::any_of(rebuild.begin(), rebuild.end(), [&](BodyState* b) { return j->Uses(b); })) j->Destroy(scene);
     }
+    return membershipChanged || !rebuild.empty();
 }
 
-void PhysicsWorld::Impl::rebuildJoints() {
+bool PhysicsWorld::Impl::rebuildJoints() {
+    bool changed = false;
     for (auto& link : joints) {
+        const bool was = link->built();
         Joint& j = link->joint();
         RigidBody* own = j.GetComponent<RigidBody>();
         if (!own && !link->warned()) {
@@ -156,10 +161,13 @@ void PhysicsWorld::Impl::rebuildJoints() {
         const bool ready = a && a->inWorld() && (!other || (b && b->inWorld())) && a != b;
         if (!ready) {
             link->Destroy(scene);
-            continue;
+        } else if (link->NeedsBuild(a, b)) {
+            link->Build(scene, *a, b);
+            changed = true;
         }
-        if (link->NeedsBuild(a, b)) link->Build(scene, *a, b);
+        changed = changed || link->built() != was;
     }
+    return changed;
 }
 
 void PhysicsWorld::Impl::markInertBodies() {
@@ -175,9 +183,10 @@ void PhysicsWorld::Impl::markInertBodies() {
 void PhysicsWorld::Impl::reconcile() {
     const bool treeChanged = structureDirty || SceneObject::treeVersion() != seenTree;
     const bool membershipChanged = placeColliders(treeChanged);
-    rebuildChangedBodies(membershipChanged || structureDirty);
-    rebuildJoints();
-    markInertBodies();
+    const bool bodiesChanged = rebuildChangedBodies(membershipChanged || structureDirty);
+    const bool jointsChanged = rebuildJoints();
+    if (bodiesChanged || jointsChanged || inertStale) markInertBodies();
+    inertStale = false;
     if (treeChanged) {
         bool sorted = true;
         for (auto& b : bodies) {
@@ -331,6 +340,7 @@ void PhysicsWorld::Unregister(Joint& j) {
     link->Destroy(impl_->scene);
     j.link_ = nullptr;
     eraseOne(impl_->joints, link);
+    impl_->inertStale = true;
 }
 
 BodyState* PhysicsWorld::Ensure(RigidBody& b) {
