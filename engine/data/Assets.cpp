@@ -14,7 +14,10 @@ struct LoaderEntry {
 struct AssetState {
     std::unordered_map<std::type_index, LoaderEntry> loaders;
     std::vector<std::filesystem::path> roots{ROOMIE_SOURCE_ASSETS, ROOMIE_GENERATED_ASSETS};
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache;  // by file
+    // The same again by the path asked for: a scene names one picture dozens of times, and each
+    // look on disk costs a few failed probes (roots, extensions).
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> byPath;
 };
 
 AssetState& state() {
@@ -39,7 +42,7 @@ void Assets::RegisterLoader(std::type_index type, std::vector<std::string> exten
 
 void Assets::SetRoots(std::vector<std::filesystem::path> roots) {
     state().roots = std::move(roots);
-    state().cache.clear();
+    ClearCache();
 }
 
 const std::vector<std::filesystem::path>& Assets::Roots() { return state().roots; }
@@ -65,6 +68,7 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
         error = "no loader for assets of this kind ('" + path + "')";
         return nullptr;
     }
+    if (auto it = s.byPath.find({type, path}); it != s.byPath.end()) return it->second;
     const auto file = Resolve(path, loader->second.extensions);
     if (file.empty()) {
         error = "asset '" + path + "' does not exist";
@@ -72,7 +76,7 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
     }
     // Keyed by the file, so "Textures/rug" and "Textures/rug.png" share one asset.
     const auto key = std::make_pair(type, file.lexically_normal().string());
-    if (auto it = s.cache.find(key); it != s.cache.end()) return it->second;
+    if (auto it = s.cache.find(key); it != s.cache.end()) return s.byPath[{type, path}] = it->second;
     std::string why;
     auto asset = loader->second.load(file, why);
     if (!asset) {
@@ -81,9 +85,13 @@ std::shared_ptr<Asset> Assets::Load(std::type_index type, const std::string& pat
     }
     asset->assetPath(path);
     s.cache[key] = asset;
+    s.byPath[{type, path}] = asset;
     return asset;
 }
 
-void Assets::ClearCache() { state().cache.clear(); }
+void Assets::ClearCache() {
+    state().cache.clear();
+    state().byPath.clear();
+}
 
 }  // namespace roomie

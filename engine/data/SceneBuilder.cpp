@@ -32,7 +32,7 @@ bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-std::string canonicalKey(const std::filesystem::path& file) {
+std::string canonicalPath(const std::filesystem::path& file) {
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(file, ec);
     return ec ? file.lexically_normal().string() : canonical.string();
@@ -111,6 +111,12 @@ std::vector<SceneObject*> SceneBuilder::Commit() {
 
 [[noreturn]] void SceneBuilder::fail(const std::string& file, const std::string& where, const std::string& what) {
     throw SceneLoadError(file + ": " + (where.empty() ? "" : where + ": ") + what);
+}
+
+const std::string& SceneBuilder::canonicalKey(const std::filesystem::path& file) {
+    auto it = canonical_.find(file.native());
+    if (it == canonical_.end()) it = canonical_.emplace(file.native(), canonicalPath(file)).first;
+    return it->second;
 }
 
 std::string SceneBuilder::displayPath(const SceneObject& o) const {

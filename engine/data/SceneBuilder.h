@@ -85,6 +85,9 @@ private:
     void checkRequiredReferences() const;
     void rollback();
 
+    // The file's real path, the key of its document and of the include chain; worked out once a
+    // load for a prefab placed many times.
+    const std::string& canonicalKey(const std::filesystem::path& file);
     std::string displayPath(const SceneObject& o) const;
     std::string tidy(std::string message) const;
     [[noreturn]] static void fail(const std::string& file, const std::string& where, const std::string& what);
@@ -100,6 +103,7 @@ private:
     std::deque<SceneRefResolver> prefabScopes_;  // one per prefab copy; addresses stay put
     std::map<std::string, std::shared_ptr<const SceneDocument>> documents_;  // kept alive while fields point in
     std::vector<OpenFile> openFiles_;  // the include chain, for cycles
+    std::map<std::string, std::string> canonical_;  // file as found -> canonicalKey
     std::vector<PendingField> pending_;
     std::size_t objectCount_ = 0;  // objects this load has created
     std::vector<BuiltBehaviour> built_;

@@ -1,6 +1,12 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace roomie {
 
@@ -30,6 +36,43 @@ const FrameData& RenderSystem::BuildFrame() {
 void RenderSystem::OnRender() {
     if (!backend_) return;
     backend_->Render(BuildFrame());
+    drawnSincePrefetch_ = true;
+}
+
+void RenderSystem::OnSceneLoaded() {
+    if (!backend_) return;
+    prefetchDrawn();
+    drawnSincePrefetch_ = false;
+    lookAgain_ = true;
+}
+
+// Renderers that the scene's Start made (tiles laid from templates) before its first frame is drawn.
+void RenderSystem::OnAfterUpdate() {
+    if (!lookAgain_) return;
+    lookAgain_ = false;
+    prefetchDrawn();
+}
+
+void RenderSystem::Prefetch(const std::shared_ptr<Texture>& picture) {
+    if (!backend_ || !picture || picture->gpu || picture->prefetching()) return;
+    picture->Prefetch();
+    if (picture->prefetching()) prefetched_.push_back(picture);
+}
+
+void RenderSystem::prefetchDrawn() {
+    for (const MeshRenderer* r : EnabledList<MeshRenderer>::All())
+        for (const auto& m : r->materials)
+            if (m) Prefetch(m->texture);
+    for (const SpriteRenderer* r : EnabledList<SpriteRenderer>::All())
+        if (r->sprite) Prefetch(r->sprite->texture);
+}
+
+void RenderSystem::OnFrameEnd() {
+    if (!drawnSincePrefetch_ || prefetched_.empty()) return;
+    // What the first frame did not draw (out of view) goes back to its file.
+    for (const auto& weak : prefetched_)
+        if (auto t = weak.lock()) t->DropPrefetch();
+    prefetched_.clear();
 }
 
 void RenderSystem::OnQuit() { backend_.reset(); }

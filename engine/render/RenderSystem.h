@@ -2,6 +2,7 @@
 // Draws the world after LateUpdate: builds the frame on the CPU and hands it to the backend.
 // Without a backend (headless) it does nothing at all.
 #include <memory>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/FrameBuilder.h"
@@ -11,6 +12,7 @@
 namespace roomie {
 
 class OverlaySource;
+class Texture;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -32,7 +34,14 @@ public:
     OverlaySource* overlay() const { return overlay_; }
 
     void OnRender() override;
+    void OnFrameEnd() override;
     void OnQuit() override;
+    // The pictures of the renderers a new scene starts with decode on workers while it starts.
+    void OnSceneLoaded() override;
+    void OnAfterUpdate() override;
+    // Decodes a picture the next frame draws on a worker (with a window only: headless, nothing
+    // would take it); one that frame did not draw after all is dropped again.
+    void Prefetch(const std::shared_ptr<Texture>& picture);
     // Builds this frame's data without drawing (also used by OnRender).
     const FrameData& BuildFrame();
     const RenderStats& stats() const { return stats_; }
@@ -43,6 +52,11 @@ private:
     FrameBuilder builder_;
     FrameData frame_;
     RenderStats stats_;
+    void prefetchDrawn();
+
+    std::vector<std::weak_ptr<const Texture>> prefetched_;  // until a frame has been drawn
+    bool drawnSincePrefetch_ = false;
+    bool lookAgain_ = false;  // after the new scene's first Update
 };
 
 }  // namespace roomie

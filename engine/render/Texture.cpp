@@ -20,27 +20,6 @@ std::uint64_t nextUid() {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// The file's pixels, rows bottom-up, when it still holds a picture of the size given.
-bool decode(const std::filesystem::path& file, int width, int height, std::vector<std::uint8_t>& rgba, std::string& error) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!data) {
-        error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable image";
-        return false;
-    }
-    const bool sameSize = w == width && h == height;
-    if (sameSize) {
-        // Files store the top row first; the engine keeps rows bottom-up.
-        rgba.resize(static_cast<std::size_t>(w) * h * 4);
-        const std::size_t row = static_cast<std::size_t>(w) * 4;
-        for (int y = 0; y < h; ++y) std::memcpy(&rgba[(h - 1 - y) * row], data + y * row, row);
-    } else {
-        error = "the picture changed size on disk";
-    }
-    stbi_image_free(data);
-    return sameSize;
-}
-
 }  // namespace
 
 void Texture::Reflect(Reflector<Texture>& r) {
@@ -115,13 +94,31 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
         return pixels_;
     }
     std::string error;
-    if (!decode(file_, width_, height_, pixels_, error)) {
+    bool decoded = false;
+    if (decoding_) {
+        const auto job = std::move(decoding_);
+        decoded = PictureDecoder::Take(*job, pixels_, error);
+    } else {
+        decoded = PictureDecoder::Decode(file_, width_, height_, pixels_, error);
+    }
+    if (!decoded) {
         // Shown transparent rather than as garbage; the header was fine, the data is not.
         Log::Error("texture '" + file_.string() + "' cannot be decoded: " + error);
         pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
         file_.clear();
     }
     return pixels_;
+}
+
+void Texture::Prefetch() const {
+    if (decoding_ || file_.empty() || parts_ || pixelsInMemory()) return;
+    decoding_ = PictureDecoder::Start(file_, width_, height_);
+}
+
+void Texture::DropPrefetch() const {
+    if (!decoding_) return;
+    PictureDecoder::Cancel(*decoding_);
+    decoding_.reset();
 }
 
 bool Texture::ReleasePixels() const {
@@ -138,6 +135,7 @@ void Texture::keepInMemory() {
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    DropPrefetch();
     file_.clear();
     parts_ = nullptr;
     ClearPatches();

@@ -16,6 +16,7 @@
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/Reflector.h"
 #include "engine/render/GpuResource.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace roomie {
 
@@ -65,6 +66,14 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     // False, keeping them, for a picture painted or changed in memory.
     bool ReleasePixels() const;
     bool pixelsInMemory() const { return !pixels_.empty() || width_ == 0 || height_ == 0; }
+    // Starts decoding a picture read from a file on a worker, for a frame about to draw it; its
+    // pixels() then wait for that decode instead of doing it. Nothing where the pixels are in
+    // memory, the picture is not from a file or there are no threads.
+    void Prefetch() const;
+    // Forgets a prefetch nothing asked for (the picture was not drawn after all): its decoded
+    // pixels go, and the file gives them again when needed.
+    void DropPrefetch() const;
+    bool prefetching() const { return static_cast<bool>(decoding_); }
     struct Patch {
         int x = 0, y = 0, w = 0, h = 0;
         std::vector<std::uint8_t> rgba;
@@ -106,6 +115,7 @@ private:
     int width_ = 0, height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::filesystem::path file_;  // where released pixels come back from; empty when none
+    mutable std::shared_ptr<PictureDecoder::Job> decoding_;  // a prefetch under way or done, not yet taken
     Parts parts_;  // or what makes them again, over clear_
     std::uint8_t clear_[4] = {0, 0, 0, 0};
     mutable std::vector<Patch> patches_;

@@ -91,12 +91,20 @@ void TextureAtlas::parts(int page, const Texture::PartSink& put) const {
         if (b.page == page) put(b.x, b.y, b.w, b.h, b.rgba.data());
 }
 
+bool TextureAtlas::upToDate(const Entry& e, const Texture& texture) {
+    return e.page >= 0 && e.revision == texture.revision() && e.w == texture.width() && e.h == texture.height();
+}
+
+bool TextureAtlas::Holds(const Texture& texture) const {
+    const auto it = placed_.find(texture.uid());
+    return it != placed_.end() && upToDate(it->second, texture);
+}
+
 std::optional<AtlasRegion> TextureAtlas::Place(const Texture& texture) {
     const int w = texture.width(), h = texture.height();
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
     Entry& e = placed_[texture.uid()];
-    if (e.page >= 0 && e.revision == texture.revision() && e.w == w && e.h == h)
-        return region(e.page, e.x + kPadding, e.y + kPadding, w, h);
+    if (upToDate(e, texture)) return region(e.page, e.x + kPadding, e.y + kPadding, w, h);
     if (e.page < 0 || e.w != w || e.h != h) {
         int page = 0, x = 0, y = 0;
         if (!reserve(w + 2 * kPadding, h + 2 * kPadding, page, x, y)) {

@@ -39,6 +39,8 @@ public:
     // Where the picture sits in the atlas, copied in on first use (and again after it changes);
     // nullopt when it does not fit and must be drawn from its own texture.
     std::optional<AtlasRegion> Place(const Texture& texture);
+    // True when the picture is in a page as it is now: placing it reads nothing.
+    bool Holds(const Texture& texture) const;
     // Room for `rgba` (w x h, rows bottom-up); nullopt when the atlas is full.
     std::optional<AtlasRegion> Allocate(int w, int h, const std::uint8_t* rgba);
     // A white block for plain colours, so they batch with everything else.
@@ -60,6 +62,7 @@ private:
         int page = 0, x = 0, y = 0, w = 0, h = 0;
         std::vector<std::uint8_t> rgba;
     };
+    static bool upToDate(const Entry& e, const Texture& texture);
     bool reserve(int w, int h, int& page, int& x, int& y);
     AtlasRegion region(int page, int x, int y, int w, int h) const;
     void parts(int page, const Texture::PartSink& put) const;

@@ -54,6 +54,8 @@ void Image::sliced(QuadBatcher& out, const UiFrame& frame, const AtlasRegion* re
         }
 }
 
+std::shared_ptr<Texture> Image::picture() const { return sprite ? sprite->texture : nullptr; }
+
 void Image::Populate(QuadBatcher& out, const UiFrame& frame) {
     const Color c = drawColor();
     if (c.a <= 0) return;

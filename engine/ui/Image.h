@@ -33,6 +33,7 @@ class Image : public Graphic {
     float pixelsPerUnitMultiplier = 1;  // larger: thinner nine-slice borders
 
     void Populate(QuadBatcher& out, const UiFrame& frame) override;
+    std::shared_ptr<Texture> picture() const override;
 
 private:
     void quad(QuadBatcher& out, const UiFrame& frame, Vector2 lo, Vector2 hi, Rect uv, const AtlasRegion* region,

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +46,14 @@ void UISystem::send(SceneObject* target, void (*hook)(Behaviour&)) {
     // A hook may destroy or disable its neighbours; each is asked afresh.
     for (const Ref<Behaviour>& r : receivers)
         if (Behaviour* b = r.get(); b && b->isActiveAndEnabled()) hook(*b);
+}
+
+void UISystem::OnSceneLoaded() {
+    RenderSystem* render = World::Current().GetSystem<RenderSystem>();
+    if (!render || !render->backend()) return;
+    const UiLayout& l = layout();
+    for (int i = 0; i < l.count(); ++i)
+        if (auto picture = l.graphic(i).picture(); picture && !TextureAtlas::Shared().Holds(*picture)) render->Prefetch(picture);
 }
 
 void UISystem::OnFrameStart() {

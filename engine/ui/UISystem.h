@@ -24,6 +24,8 @@ public:
     ~UISystem() override;
 
     void OnFrameStart() override;
+    // Its pictures not yet in the atlas decode on workers while the scene starts.
+    void OnSceneLoaded() override;
     void EmitOverlay(QuadBatcher& out, const ScreenState& screen) override;
     void OnBehaviourDestroyed(Behaviour& b) override;
 

@@ -97,6 +97,66 @@ TEST_F(RenderAssetsTest, AFileThatIsNoPictureFailsAtLoadAndOneBrokenLaterShowsTr
     EXPECT_FALSE(t->ReleasePixels()) << "a broken file is not read again";
 }
 
+// Pictures decoded ahead on the workers give what a decode on first use gives, whatever happens to
+// them in between.
+TEST_F(RenderAssetsTest, APrefetchedPictureGivesWhatItsFileHoldsWhateverComesBetween) {
+    Texture painted(64, 48, {0, 0, 1, 1});
+    for (int i = 0; i < 48; ++i) painted.SetPixel(i, i, {1, 0, 0, 1});
+    std::string error;
+    ASSERT_TRUE(painted.SavePng((dir / "pic.png").string(), error)) << error;
+    const std::vector<std::uint8_t> expected = painted.pixels();
+
+    enum class Between { Nothing, Dropped, DroppedTwice, Released, Painted, FileBroken };
+    for (Between between : {Between::Nothing, Between::Dropped, Between::DroppedTwice, Between::Released, Between::Painted,
+                            Between::FileBroken}) {
+        SCOPED_TRACE(static_cast<int>(between));
+        ASSERT_TRUE(painted.SavePng((dir / "pic.png").string(), error)) << error;
+        auto t = Texture::FromFile(dir / "pic.png", error);
+        ASSERT_TRUE(t) << error;
+        t->Prefetch();
+        t->Prefetch();  // a second ask changes nothing
+        EXPECT_TRUE(t->prefetching());
+        Log::Drain();
+        switch (between) {
+            case Between::Nothing: break;
+            case Between::Dropped: t->DropPrefetch(); break;
+            case Between::DroppedTwice:
+                t->DropPrefetch();
+                t->Prefetch();
+                t->DropPrefetch();
+                break;
+            case Between::Released: EXPECT_FALSE(t->ReleasePixels()) << "nothing in memory yet"; break;
+            case Between::Painted: t->SetPixels(2, 2, std::vector<std::uint8_t>(16, 7)); break;
+            case Between::FileBroken: std::filesystem::resize_file(dir / "pic.png", 40); break;
+        }
+        if (between == Between::Painted) {
+            EXPECT_EQ(t->pixels(), std::vector<std::uint8_t>(16, 7)) << "the decode does not land over new pixels";
+        } else if (between == Between::FileBroken) {
+            // The worker may have read the file before it broke; either way the picture is whole or transparent.
+            const auto& px = t->pixels();
+            EXPECT_TRUE(px == expected || px == std::vector<std::uint8_t>(expected.size(), 0));
+        } else {
+            EXPECT_EQ(t->pixels(), expected);
+        }
+        EXPECT_FALSE(t->prefetching());
+    }
+}
+
+TEST_F(RenderAssetsTest, PicturesPrefetchedAndDroppedOrDestroyedUnusedLeaveNothingBehind) {
+    std::string error;
+    ASSERT_TRUE(Texture(256, 256, {0, 1, 0, 1}).SavePng((dir / "big.png").string(), error)) << error;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::shared_ptr<Texture>> many;
+        for (int i = 0; i < 40; ++i) {
+            many.push_back(Texture::FromFile(dir / "big.png", error));
+            ASSERT_TRUE(many.back()) << error;
+            many.back()->Prefetch();
+        }
+        for (int i = 0; i < 40; i += 3) many[i]->DropPrefetch();
+        EXPECT_EQ(many[1]->GetPixel(10, 10), Color(0, 1, 0, 1));
+    }  // the rest go while their decodes may still be under way
+}
+
 TEST_F(RenderAssetsTest, MaterialFilesSetFieldsAndNameBadOnes) {
     std::string ignored;
     Texture(4, 4).SavePng((dir / "eyes.png").string(), ignored);

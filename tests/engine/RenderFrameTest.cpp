@@ -2,10 +2,16 @@
 // shadows, and how few draw calls a full menu costs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
@@ -276,6 +282,58 @@ TEST_F(RenderFrameTest, AtlasPagesGoUpAsPatchesAndRebuildWhole) {
     EXPECT_FALSE(page.pixelsInMemory());
     check();
     EXPECT_EQ(texel(b.uv, 0.5f, 0.5f), Color(0, 0, 1, 1));
+}
+
+// Uploads what the frame draws as the window's backend does: the pixels, then the file has them.
+class UploadingBackend : public RenderBackend {
+public:
+    void Render(const FrameData& frame) override {
+        for (int i = 0; i < frame.cameraCount; ++i)
+            for (const auto* batches : {&frame.cameras[i].opaqueBatches, &frame.cameras[i].transparentBatches})
+                for (const MeshBatch& b : *batches) {
+                    const Texture* t = b.material->texture.get();
+                    if (!t || t->gpu) continue;
+                    uploaded.push_back(t->pixels()[0]);
+                    t->gpu = std::make_unique<GpuResource>();
+                    t->ReleasePixels();
+                }
+    }
+    bool Screenshot(const std::string&, std::string&) override { return false; }
+    std::vector<std::uint8_t> uploaded;  // each picture's first red byte
+};
+
+// A scene's pictures decode on workers while it starts; those its first frame did not draw go back
+// to their files, and without a window nothing is decoded ahead at all.
+TEST_F(RenderFrameTest, AStartingScenesPicturesDecodeAheadAndUndrawnOnesAreDropped) {
+    const auto dir = std::filesystem::temp_directory_path() / ("roomie-prefetch-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string error;
+    ASSERT_TRUE(Texture(8, 8, {0.5f, 0, 0, 1}).SavePng((dir / "seen.png").string(), error)) << error;
+    auto textured = [&](Vector3 at) {
+        auto m = Mat(false);
+        m->texture = Texture::FromFile(dir / "seen.png", error);
+        Mesh(at, {m});
+        return m->texture;
+    };
+    auto seen = textured({0, 0, 0});
+    auto behind = textured({0, 0, -20});  // behind the camera: culled
+    render->OnSceneLoaded();
+    EXPECT_FALSE(seen->prefetching()) << "headless: nothing would take the pixels";
+
+    auto backend = std::make_unique<UploadingBackend>();
+    UploadingBackend* uploads = backend.get();
+    render->SetBackend(std::move(backend));
+    render->OnSceneLoaded();
+    EXPECT_TRUE(seen->prefetching());
+    EXPECT_TRUE(behind->prefetching());
+    Step();
+    EXPECT_EQ(uploads->uploaded, std::vector<std::uint8_t>{128});
+    EXPECT_FALSE(seen->prefetching());
+    EXPECT_FALSE(behind->prefetching()) << "not drawn: dropped after the first frame";
+    EXPECT_FALSE(behind->pixelsInMemory());
+    EXPECT_EQ(behind->GetPixel(0, 0).r, 128 / 255.0f) << "its file still gives it";
+    render->SetBackend(nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
