@@ -47,13 +47,13 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
+    void prefetchDrawn();
+
     std::unique_ptr<RenderBackend> backend_;
     OverlaySource* overlay_ = nullptr;
     FrameBuilder builder_;
     FrameData frame_;
     RenderStats stats_;
-    void prefetchDrawn();
-
     std::vector<std::weak_ptr<const Texture>> prefetched_;  // until a frame has been drawn
     bool drawnSincePrefetch_ = false;
     bool lookAgain_ = false;  // after the new scene's first Update

@@ -52,8 +52,10 @@ void UISystem::OnSceneLoaded() {
     RenderSystem* render = World::Current().GetSystem<RenderSystem>();
     if (!render || !render->backend()) return;
     const UiLayout& l = layout();
-    for (int i = 0; i < l.count(); ++i)
-        if (auto picture = l.graphic(i).picture(); picture && !TextureAtlas::Shared().Holds(*picture)) render->Prefetch(picture);
+    for (int i = 0; i < l.count(); ++i) {
+        auto picture = l.graphic(i).picture();
+        if (picture && !TextureAtlas::Shared().Holds(*picture)) render->Prefetch(picture);
+    }
 }
 
 void UISystem::OnFrameStart() {
