@@ -137,7 +137,7 @@ std::string SceneBuilder::tidy(std::string message) const {
 
 const SceneDocument& SceneBuilder::open(const std::filesystem::path& file, const std::string& name,
                                         const std::string& includedBy) {
-    const std::string key = canonicalKey(file);
+    const std::string& key = canonicalKey(file);
     if (auto it = documents_.find(key); it != documents_.end()) return *it->second;
     try {
         const SceneDocumentCache::Entry& entry = SceneDocumentCache::Get(file, key, name);
@@ -151,7 +151,7 @@ const SceneDocument& SceneBuilder::open(const std::filesystem::path& file, const
 // Joins `file` to the include chain, refusing it if it is already on it.
 void SceneBuilder::enter(const std::filesystem::path& file, const std::string& name, const std::string& from,
                          const std::string& where) {
-    const std::string key = canonicalKey(file);
+    const std::string& key = canonicalKey(file);
     auto it = std::find_if(openFiles_.begin(), openFiles_.end(), [&](const OpenFile& f) { return f.key == key; });
     if (it != openFiles_.end()) {
         std::string chain;

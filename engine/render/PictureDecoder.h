@@ -18,7 +18,6 @@ public:
     // resident there; these pages go back to the system.
     class Pages {
     public:
-        Pages() = default;
         explicit Pages(std::size_t size);  // data() null when the system has no pages to give
         Pages(const Pages&) = delete;
         Pages& operator=(const Pages&) = delete;
