@@ -46,8 +46,8 @@ std::shared_ptr<Asset> loadClip(const std::filesystem::path& file, std::string& 
         long long frames = 0;
         if (!VorbisDecoder::ReadHeader(bytes, decoded, frames, error)) return nullptr;
         if (frames > 0)
-            return AudioClip::FromVorbis(file.stem().string(), std::move(bytes), decoded.channels, decoded.frequency,
-                                         static_cast<int>(frames));
+            return AudioClip::FromVorbisFile(file.stem().string(), file, decoded.channels, decoded.frequency,
+                                             static_cast<int>(frames));
         ok = VorbisDecoder::Decode(bytes, decoded, error);  // no stated length: decoded now to learn it
     } else {
         error = bytes.size() < 12 ? "the file is too short for a sound" : "neither a WAV nor an Ogg Vorbis file";
@@ -100,18 +100,30 @@ std::shared_ptr<AudioClip> AudioClip::FromVorbis(std::string name, std::vector<s
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromVorbisFile(std::string name, std::filesystem::path file, int channels,
+                                                     int frequency, int frames) {
+    if (!validShape(channels, frequency) || frames <= 0 || file.empty()) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), {}, channels, frequency));
+    clip->frames_ = frames;
+    clip->file_ = std::move(file);
+    return clip;
+}
+
 void AudioClip::decode() const {
     DecodedAudio out;
     std::string error;
-    if (!VorbisDecoder::Decode(encoded_, out, error))
+    if (!file_.empty() && !readFile(file_, encoded_, error))
+        Log::Error("sound '" + name_ + "' cannot be read again, it plays silent: " + error);
+    else if (!VorbisDecoder::Decode(encoded_, out, error))
         Log::Error("sound '" + name_ + "' cannot be decoded, it plays silent: " + error);
     data_ = std::move(out.samples);
     data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_), 0.0f);
     std::vector<std::uint8_t>().swap(encoded_);
+    file_.clear();
 }
 
 const std::vector<float>& AudioClip::interleaved() const {
-    if (!encoded_.empty()) decode();
+    if (!decoded()) decode();
     return data_;
 }
 

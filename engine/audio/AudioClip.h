@@ -1,9 +1,11 @@
 #pragma once
 // Sound data: interleaved float samples in [-1, 1], one frame per sample time holding one value
-// per channel. Clips come from the asset folders (WAV decoded at load; Ogg Vorbis decoded whole when
-// its samples are first needed, so the many tracks a scene names take memory only once played) or
-// are made in code (the microphone records into one). Main thread only.
+// per channel. Clips come from the asset folders (WAV decoded at load; Ogg Vorbis checked at load and
+// read again and decoded whole when its samples are first needed, so the many tracks a scene names
+// take memory only once played) or are made in code (the microphone records into one). Main thread
+// only.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,7 +43,7 @@ public:
     bool SetData(std::span<const float> data, int offsetSamples);
     const std::vector<float>& interleaved() const;
     // False while an Ogg Vorbis clip waits for its first use.
-    bool decoded() const { return encoded_.empty(); }
+    bool decoded() const { return encoded_.empty() && file_.empty(); }
     // Moves on with every SetData, so a player holding a copy of the samples knows to refresh it.
     std::uint32_t version() const { return version_; }
 
@@ -52,6 +54,10 @@ public:
     // length stands: a stream that decodes shorter ends in silence, a longer one is cut.
     static std::shared_ptr<AudioClip> FromVorbis(std::string name, std::vector<std::uint8_t> encoded, int channels,
                                                  int frequency, int frames);
+    // The same, reading `file` again when first used; a file gone or changed by then plays what it
+    // holds (silence where nothing decodes), at the stated length.
+    static std::shared_ptr<AudioClip> FromVorbisFile(std::string name, std::filesystem::path file, int channels,
+                                                     int frequency, int frames);
 
 private:
     AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
@@ -60,6 +66,7 @@ private:
     std::string name_;
     mutable std::vector<float> data_;
     mutable std::vector<std::uint8_t> encoded_;  // the file, until decoded
+    mutable std::filesystem::path file_;         // or where to read it, until decoded
     int channels_ = 1;
     int frequency_ = 44100;
     int frames_ = 0;

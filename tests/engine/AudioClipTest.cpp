@@ -1,8 +1,11 @@
 // Clips from files and from code: decoding, broken files, the console's view of a clip.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/FieldCodec.h"
 
 namespace roomie {
@@ -86,6 +89,33 @@ TEST_F(AudioClipTest, OggClipsDecodeOnFirstUse) {
     EXPECT_TRUE(sine->GetData(window, frames - 2)) << "reading decodes";
     EXPECT_TRUE(sine->decoded());
     EXPECT_EQ(sine->interleaved().size(), static_cast<std::size_t>(frames) * 2);
+}
+
+// Until its first use an Ogg clip holds only where its file is; should the file be gone or broken by
+// then, the clip plays silence at its stated length and says why in the log.
+TEST_F(AudioClipTest, AnOggFileGoneOrBrokenBeforeFirstUsePlaysSilent) {
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "gone" : "broken");
+        Assets::ClearCache();
+        assets.Write("Sounds/sine.ogg", testing::SineOgg());
+        std::string error;
+        auto sine = Load("Sounds/sine", error);
+        ASSERT_TRUE(sine) << error;
+        if (gone)
+            std::filesystem::remove(assets.root() / "Sounds/sine.ogg");
+        else
+            assets.Write("Sounds/sine.ogg", Bytes(300, 7));
+        EXPECT_FALSE(sine->decoded());
+        Log::Drain();
+        std::vector<float> window(8, 1.0f);
+        EXPECT_TRUE(sine->GetData(window, 0));
+        EXPECT_EQ(window, std::vector<float>(8, 0.0f));
+        EXPECT_EQ(sine->samples(), 800);
+        EXPECT_TRUE(sine->decoded());
+        const auto lines = Log::Drain();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].text.find("'sine'"), std::string::npos) << lines[0].text;
+    }
 }
 
 struct BrokenCase {
