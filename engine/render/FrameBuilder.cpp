@@ -1,6 +1,7 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -16,11 +17,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/TextureDetail.h"
 
 namespace roomie {
 namespace {
 
 constexpr int kMaxLights = 8;            // the shader's light slots
+std::atomic<unsigned> gFrames{0};        // frames built by any builder: textures key their noted levels by it
 constexpr int kBlobSide = 64;            // pixels of the blob shadow picture
 constexpr float kShadowLift = 0.005f;    // world units above the floor, against z-fighting
 constexpr float kShadowFadeHeights = 3;  // a caster this many widths above the floor casts nothing
@@ -94,6 +97,7 @@ void FrameBuilder::gather(World& world) {
 
 void FrameBuilder::Build(World& world, FrameData& out, OverlaySource* overlay) {
     gather(world);
+    out.number = frame_ = ++gFrames;
     particles_ = world.GetSystem<ParticleSystem>();
     const ScreenState& screen = world.screen();
     out.width = screen.width;
@@ -147,6 +151,7 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
     // Pixels per world unit at a clip-space w of 1 (perspective: divide by w; orthographic: w is 1).
     const float pixelsPerUnit = std::abs(pass.projection[1][1]) * pass.viewport.height * 0.5f;
     const bool orthographic = pass.projection[3][3] == 1.0f;
+    const TextureDetail::View detail = TextureDetail::Of(pass.projection, pass.viewport);
     for (const MeshRenderer* r : meshes_) {
         const Mesh& full = r->sharedMesh();
         const Matrix4 model = r->transform().localToWorldMatrix();
@@ -164,6 +169,9 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
         for (std::size_t i = 0; i < slots; ++i) {
             const Material* m = r->materials.empty() ? &plain : r->materials[i].get();
             if (!m) continue;
+            if (m->texture && m->texture->mipmaps)
+                m->texture->NoteFinestLevel(
+                    TextureDetail::FinestLevel(detail, *m->texture, m->mainTextureScale, mesh, model, w - radius), frame_);
             auto& list = m->transparent ? pass.transparent : pass.opaque;
             list.push_back({&mesh, mesh.submesh(static_cast<int>(i)), m, model, mirrored, depth, static_cast<int>(list.size())});
         }

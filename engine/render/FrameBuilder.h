@@ -53,6 +53,7 @@ private:
     std::vector<int> groupOf_;  // batch of each opaque draw, while batching
     std::shared_ptr<Texture> blob_;
     const ParticleSystem* particles_ = nullptr;  // of the world being built
+    unsigned frame_ = 0;                          // the number of the frame being built
 };
 
 }  // namespace roomie

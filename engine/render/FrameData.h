@@ -67,6 +67,7 @@ struct CameraPass {
 };
 
 struct FrameData {
+    unsigned number = 0;        // unique to each frame built: what textures key their noted mip levels by
     int width = 0, height = 0;  // pixels
     Color ambientSky{0.5f, 0.5f, 0.5f, 1}, ambientGround{0.3f, 0.3f, 0.3f, 1};
     std::vector<LightData> lights;

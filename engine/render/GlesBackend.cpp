@@ -33,7 +33,9 @@ bool ownedByLiveContext(const GpuResource& r) { return GlesBackend::ContextAlive
 struct GlTexture : GpuResource {
     GLuint id = 0;
     int width = 0, height = 0;
-    int levels = 0;     // uploaded: 1, or the whole mip chain
+    int levels = 0;     // uploaded
+    int finest = 0;     // the picture's mip level that the texture's level 0 holds
+    bool chain = false; // the mip chain down to 1 x 1 is uploaded
     int sampling = -1;  // the texture's wrap, filter and mipmaps as last applied
     ~GlTexture() override {
         if (id && ownedByLiveContext(*this)) glDeleteTextures(1, &id);
@@ -103,24 +105,37 @@ bool uploadParts(const Texture& t, GlTexture& gpu) {
     gpu.width = t.width();
     gpu.height = t.height();
     gpu.levels = 1;
+    gpu.finest = 0;
+    gpu.chain = false;
     return true;
 }
 
-// The whole picture, and its mip chain when it has mipmaps, into the bound texture.
-void uploadLevels(const Texture& t, GlTexture& gpu) {
+// The whole picture, and its mip chain when it has mipmaps, into the bound texture: the chain from
+// level `finest` on (the finer levels are made, as the coarser ones come from them, but not sent).
+void uploadLevels(const Texture& t, GlTexture& gpu, int finest) {
     if (uploadParts(t, gpu)) return;
     const auto& px = t.pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    if (!t.mipmaps) finest = 0;
+    finest = std::clamp(finest, 0, MipChain::LevelCount(t.width(), t.height()) - 1);
     gpu.width = t.width();
     gpu.height = t.height();
-    gpu.levels = 1;
+    gpu.levels = 0;
+    gpu.finest = finest;
+    gpu.chain = t.mipmaps;
+    int w = t.width(), h = t.height(), level = 0;
+    const auto put = [&](const std::uint8_t* rgba) {
+        if (level < finest) return;
+        glTexImage2D(GL_TEXTURE_2D, level - finest, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        ++gpu.levels;
+    };
+    put(px.data());
     if (!t.mipmaps) return;
-    int w = t.width(), h = t.height();
-    std::vector<std::uint8_t> above, level;
+    std::vector<std::uint8_t> above, below;
     const std::uint8_t* from = px.data();
-    while (MipChain::Halve(w, h, from, level)) {
-        glTexImage2D(GL_TEXTURE_2D, gpu.levels++, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-        above.swap(level);
+    while (MipChain::Halve(w, h, from, below)) {
+        ++level;
+        put(below.data());
+        above.swap(below);
         from = above.data();
     }
 }
@@ -236,7 +251,7 @@ void GlesBackend::ensureTargets(int width, int height) {
     makeTarget(resolveFbo_, resolveColor_, resolveDepth_, 0, samples_ == 0);
 }
 
-void GlesBackend::bindTexture(const Texture* texture) {
+void GlesBackend::bindTexture(const Texture* texture, int finest) {
     const Texture& t = texture && texture->width() > 0 ? *texture : *white_;
     auto* gpu = static_cast<GlTexture*>(t.gpu.get());
     if (!gpu || gpu->context != gGeneration) {
@@ -247,20 +262,22 @@ void GlesBackend::bindTexture(const Texture* texture) {
         gpu->revision = 0;
     }
     glBindTexture(GL_TEXTURE_2D, gpu->id);
-    if (gpu->revision == t.revision()) {
+    // A draw that comes closer than the uploaded levels reach sends the picture again from finer.
+    const bool finer = finest < gpu->finest;
+    if (gpu->revision == t.revision() && !finer) {
         // Settings changed at run time (the console, a behaviour) apply without a new upload,
         // unless mipmaps are asked of a picture uploaded without its chain.
         if (gpu->sampling != samplingKey(t)) {
-            if (t.mipmaps && gpu->levels == 1 && (t.width() > 1 || t.height() > 1)) uploadLevels(t, *gpu);
+            if (t.mipmaps && !gpu->chain && (t.width() > 1 || t.height() > 1)) uploadLevels(t, *gpu, finest);
             applySampling(t, gpu->levels);
             gpu->sampling = samplingKey(t);
             t.ReleasePixels();
         }
         return;
     }
-    const bool whole = gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0 || gpu->levels > 1;
+    const bool whole = gpu->width != t.width() || gpu->height != t.height() || gpu->revision == 0 || gpu->chain || finer;
     if (whole) {
-        uploadLevels(t, *gpu);
+        uploadLevels(t, *gpu, finest);
     } else if (!t.patches().empty()) {
         for (const Texture::Patch& p : t.patches())
             glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
@@ -315,9 +332,16 @@ bool GlesBackend::bindMesh(const Mesh& mesh) {
     return gpu->flat;
 }
 
+bool GlesBackend::flatMesh(const Mesh& mesh) {
+    const auto* gpu = static_cast<const GlMesh*>(mesh.gpu.get());
+    if (gpu && gpu->context == gGeneration && gpu->revision == mesh.revision()) return gpu->flat;
+    return bindMesh(mesh);
+}
+
 void GlesBackend::Render(const FrameData& frame) {
     const auto start = std::chrono::steady_clock::now();
     drawCalls_ = 0;
+    frameNumber_ = frame.number;
     const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
     if (wantedSamples_ != samples_) {
         // Changed between frames: the last frame's picture stays readable until this one replaces it.
@@ -325,6 +349,8 @@ void GlesBackend::Render(const FrameData& frame) {
         releaseTargets();
     }
     ensureTargets(w, h);
+    packLights(frame);
+    buildMeshPrograms(frame);
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msaaFbo_ : resolveFbo_);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -392,8 +418,6 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glDepthMask(GL_TRUE);
 }
 
-// Lights in the shape the mesh programs take (see GlesShaders.h): by kind, directional ones as the
-// direction towards them.
 void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj) {
     ++passNumber_;
     meshProgram_ = nullptr;
@@ -401,6 +425,11 @@ void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass
     pass_.ambientSky = Vector3(frame.ambientSky);
     pass_.ambientGround = Vector3(frame.ambientGround);
     pass_.cameraPosition = pass.position;
+}
+
+// The frame's lights in the shape the mesh programs take (see GlesShaders.h): by kind, directional
+// ones as the direction towards them.
+void GlesBackend::packLights(const FrameData& frame) {
     const int count = std::min(static_cast<int>(frame.lights.size()), gles::kMaxLights);
     int n = 0;
     for (const LightType kind : {LightType::Directional, LightType::Point, LightType::Spot}) {
@@ -425,8 +454,19 @@ void GlesBackend::setPassUniforms(const FrameData& frame, const CameraPass& pass
     pass_.lightCount = n;
 }
 
-// Binds the program the material needs and hands it this pass's uniforms if it lacks them.
-bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
+// Builds the programs this frame's meshes need before anything is drawn; when that compiled any,
+// the driver may free its compiler (Mesa's built-in functions alone are several MiB) before the
+// draws take memory of their own. A later program brings the compiler back for a while.
+void GlesBackend::buildMeshPrograms(const FrameData& frame) {
+    const std::size_t had = meshPrograms_.size();
+    for (int i = 0; i < frame.cameraCount; ++i)
+        for (const auto* batches : {&frame.cameras[i].opaqueBatches, &frame.cameras[i].transparentBatches})
+            for (const MeshBatch& b : *batches) meshProgramFor(*b.material, flatMesh(*b.mesh));
+    if (meshPrograms_.size() != had || !compilerReleased_) glReleaseShaderCompiler();
+    compilerReleased_ = true;
+}
+
+MeshPrograms::Variant* GlesBackend::meshProgramFor(const Material& m, bool flat) {
     MeshPrograms::Kind kind;
     kind.lights = pass_.lightCount;
     kind.directional = pass_.directionalCount;
@@ -436,11 +476,17 @@ bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
     kind.flat = flat;
     std::string error;
     MeshPrograms::Variant* v = meshPrograms_.Get(kind, error);
-    if (!v) {
-        if (!meshProgramFailed_) Log::Error(error);
+    if (!v && !meshProgramFailed_) {
+        Log::Error(error);
         meshProgramFailed_ = true;
-        return false;
     }
+    return v;
+}
+
+// Binds the program the material needs and hands it this pass's uniforms if it lacks them.
+bool GlesBackend::useMeshProgram(const Material& m, bool flat) {
+    MeshPrograms::Variant* v = meshProgramFor(m, flat);
+    if (!v) return false;
     if (v != meshProgram_) {
         v->program.Use();
         meshProgram_ = v;
@@ -474,7 +520,7 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     glUniform4fv(meshProgram_->uvTransform, 1, uv);
     glUniform4fv(meshProgram_->color, 1, &m.color[0]);
     glUniform3fv(meshProgram_->emission, 1, &m.emission[0]);
-    bindTexture(m.texture.get());
+    bindTexture(m.texture.get(), m.texture ? m.texture->finestLevel(frameNumber_) : 0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::uintptr_t base = static_cast<std::uintptr_t>(b.firstInstance) * sizeof(MeshInstance);
     for (GLuint col = 0; col < 4; ++col)

@@ -35,12 +35,19 @@ public:
     // Call after editing vertices or indices.
     void Changed();
     unsigned revision() const { return revision_; }
+    // How fast each texture coordinate (u, v) changes along the surface, per unit of the mesh's own
+    // length, on the triangle where it changes slowest (0 when a triangle with area holds it still):
+    // how coarse a mip level of its texture a draw can reach. Worked out again after a change, when
+    // next asked.
+    Vector2 uvRates() const;
 
     mutable std::unique_ptr<GpuResource> gpu;
 
 private:
     Vector3 boundsMin_{0, 0, 0}, boundsMax_{0, 0, 0};
     unsigned revision_ = 1;
+    mutable Vector2 uvRates_{0, 0};
+    mutable unsigned uvRatesRevision_ = 0;  // the revision uvRates_ belong to
 };
 
 }  // namespace roomie

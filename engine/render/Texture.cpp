@@ -209,6 +209,15 @@ bool Texture::SavePng(const std::string& path, std::string& error) const {
     return PngFile::Write(path, width_, height_, topDown.data(), error);
 }
 
+void Texture::NoteFinestLevel(int level, unsigned frame) const {
+    if (finestFrame_ != frame) {
+        finestFrame_ = frame;
+        finestLevel_ = level;
+    } else {
+        finestLevel_ = std::min(finestLevel_, level);
+    }
+}
+
 void Texture::markRows(int y0, int y1) {
     if (y1 < y0) return;
     if (dirtyMax_ < dirtyMin_) {

@@ -102,6 +102,11 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     int dirtyRowMin() const { return dirtyMin_; }
     int dirtyRowMax() const { return dirtyMax_; }
     void ClearDirty() const { dirtyMin_ = height_; dirtyMax_ = -1; }
+    // The finest mip level that a frame's mesh draws sample (0: the full picture), which the frame
+    // builder notes for each draw so the renderer uploads the levels from it down; the least noted
+    // in a frame stands. Any other use, or a frame that noted nothing, needs the full picture.
+    void NoteFinestLevel(int level, unsigned frame) const;
+    int finestLevel(unsigned frame) const { return finestFrame_ == frame ? finestLevel_ : 0; }
     // Unique for the process: caches key textures by it, never by address.
     std::uint64_t uid() const { return uid_; }
 
@@ -122,6 +127,8 @@ private:
     mutable bool patchesHoldAll_ = false;
     unsigned revision_ = 1;
     mutable int dirtyMin_ = 0, dirtyMax_ = -1;
+    mutable int finestLevel_ = 0;
+    mutable unsigned finestFrame_ = 0;  // the frame finestLevel_ was noted in (0: none)
     std::uint64_t uid_;
 };
 

@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -131,6 +133,70 @@ TEST(MeshLevelsTest, LevelsKeepBoundsAndTextureMapping) {
                         }
         }
     }
+}
+
+// How fast u and v run along a mesh's surface, where they run slowest: what bounds how coarse a
+// mip level of its texture a draw may read.
+TEST(MeshUvRatesTest, EachCoordinateRunsAtItsSlowestTriangle) {
+    const auto quad = MeshFactory::Get(MeshShape::Quad, 0);  // 1 x 1, the texture once across
+    EXPECT_NEAR(quad->uvRates().x, 1, 1e-5f);
+    EXPECT_NEAR(quad->uvRates().y, 1, 1e-5f);
+    roomie::Mesh m;
+    m.vertices = {{{0, 0, 0}, {0, 0, -1}, {0, 0}}, {{4, 0, 0}, {0, 0, -1}, {1, 0}}, {{0, 2, 0}, {0, 0, -1}, {0, 1}},
+                  {{0, 0, 1}, {0, 0, -1}, {0, 0}}, {{0, 0, 1}, {0, 0, -1}, {1, 1}}, {{0, 0, 1}, {0, 0, -1}, {0, 1}}};
+    m.indices = {0, 1, 2, 3, 4, 5};  // a stretched triangle, then one without area (ignored)
+    m.Changed();
+    EXPECT_NEAR(m.uvRates().x, 0.25f, 1e-5f);
+    EXPECT_NEAR(m.uvRates().y, 0.5f, 1e-5f);
+    m.vertices[2].uv = {1, 0};  // v now stands still on a triangle that draws: no bound on it
+    m.Changed();
+    EXPECT_EQ(m.uvRates().y, 0);
+}
+
+// A texture seen small only needs its coarser levels; the level noted for a draw is never coarser
+// than the one its nearest pixels read, and the nearest draw of a shared texture decides.
+TEST_F(RenderFrameTest, TexturesOfMeshesSmallOnScreenNeedOnlyTheirCoarserMipLevels) {
+    auto textured = [](std::shared_ptr<Texture> t, Vector2 scale = {1, 1}) {
+        auto m = std::make_shared<Material>();
+        m->texture = std::move(t);
+        m->mainTextureScale = scale;
+        return m;
+    };
+    const float distances[] = {1.5f, 4, 10, 40, 160};
+    std::vector<std::shared_ptr<Texture>> byDistance;
+    for (float d : distances) {
+        byDistance.push_back(std::make_shared<Texture>(256, 256));
+        Mesh({0, 0, -10 + d}, {textured(byDistance.back())})->mesh = MeshShape::Quad;
+    }
+    auto shared = std::make_shared<Texture>(256, 256), tiled = std::make_shared<Texture>(256, 256),
+         odd = std::make_shared<Texture>(300, 200), plain = std::make_shared<Texture>(256, 256);
+    plain->mipmaps = false;
+    Mesh({0, 0, 150}, {textured(shared)})->mesh = MeshShape::Quad;
+    Mesh({1, 0, 0}, {textured(shared)})->mesh = MeshShape::Quad;
+    Mesh({2, 0, 30}, {textured(tiled, {8, 8})})->mesh = MeshShape::Quad;
+    Mesh({3, 0, 30}, {textured(odd)})->mesh = MeshShape::Quad;
+    Mesh({4, 0, 30}, {textured(plain)})->mesh = MeshShape::Quad;
+    const FrameData& frame = render->BuildFrame();
+
+    // The camera's own scale: pixels per unit at distance 1, and the texels a pixel covers face-on.
+    Camera* cam = World::FindObjectOfType<Camera>();
+    const float pixelsPerUnit = cam->projectionMatrix()[1][1] * world->screen().height * 0.5f;
+    int last = 0;
+    for (std::size_t i = 0; i < byDistance.size(); ++i) {
+        SCOPED_TRACE(distances[i]);
+        const int level = byDistance[i]->finestLevel(frame.number);
+        const float read = std::log2(256 * distances[i] / pixelsPerUnit);  // the level a face-on quad reads
+        EXPECT_LE(level, std::max(std::floor(read), 0.0f));
+        EXPECT_GE(level, last);
+        last = level;
+    }
+    EXPECT_EQ(byDistance[0]->finestLevel(frame.number), 0);
+    EXPECT_GE(byDistance.back()->finestLevel(frame.number), 3);
+    EXPECT_EQ(shared->finestLevel(frame.number), byDistance[2]->finestLevel(frame.number));  // the nearer of its two
+    EXPECT_EQ(tiled->finestLevel(frame.number), byDistance[3]->finestLevel(frame.number) + 3);  // 8 repeats: 3 levels coarser
+    EXPECT_EQ(odd->finestLevel(frame.number), 0);    // sides not powers of two: levels do not halve evenly
+    EXPECT_EQ(plain->finestLevel(frame.number), 0);  // no mipmaps
+    EXPECT_EQ(byDistance.back()->finestLevel(frame.number + 1), 0);  // another frame noted nothing
 }
 
 TEST_F(RenderFrameTest, TransparentMeshesSortFarToNearAndHiddenOnesAreCulled) {

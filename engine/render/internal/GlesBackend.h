@@ -67,11 +67,17 @@ private:
     bool init(std::string& error);
     void ensureTargets(int width, int height);
     void releaseTargets();
-    void bindTexture(const Texture* texture);
+    // `finest`: the picture's finest mip level the draws of this frame need.
+    void bindTexture(const Texture* texture, int finest = 0);
     // Binds the mesh's vertex array; true when each of its triangles has one normal.
     bool bindMesh(const Mesh& mesh);
+    // The same answer, uploading (and binding) the mesh only when the driver lacks this revision.
+    bool flatMesh(const Mesh& mesh);
     void drawCamera(const FrameData& frame, const CameraPass& pass);
     void setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj);
+    void packLights(const FrameData& frame);
+    void buildMeshPrograms(const FrameData& frame);
+    MeshPrograms::Variant* meshProgramFor(const Material& m, bool flat);  // null, logged once, when it fails
     bool useMeshProgram(const Material& m, bool flat);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
@@ -86,6 +92,7 @@ private:
     PassUniforms pass_;
     unsigned passNumber_ = 0;    // counts camera passes, so each program learns a pass's uniforms once
     bool meshProgramFailed_ = false;
+    bool compilerReleased_ = false;  // since the last program was compiled
     GlesProgram quadProgram_;
     int quadViewProj_ = -1, quadTexture_ = -1;
     std::shared_ptr<Texture> white_;
@@ -101,6 +108,7 @@ private:
     bool timeNext_ = false;
     float timedSeconds_ = 0;
     int drawCalls_ = 0;
+    unsigned frameNumber_ = 0;  // of the frame being drawn
     bool rendered_ = false;
 };
 

@@ -34,6 +34,8 @@ public:
 
     // Null when the program does not build (the error says why).
     Variant* Get(Kind kind, std::string& error);
+    // Programs built so far.
+    std::size_t size() const { return variants_.size(); }
 
 private:
     std::unique_ptr<ProgramCache> cache_;
