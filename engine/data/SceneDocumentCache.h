@@ -1,7 +1,9 @@
 #pragma once
 // Scene and prefab files parsed once and kept between loads, so going back to a scene parses
-// nothing again. The file is still read each time and a parse is reused only for the very same
-// text: an edited file (whatever its time stamp says) is parsed afresh. Main thread only.
+// nothing again. The file is still read each time and a parse is reused only for text of the same
+// length and 64-bit digest: an edited file (whatever its time stamp says) is parsed afresh. The
+// texts themselves are not kept. Main thread only.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +15,8 @@ namespace roomie {
 class SceneDocumentCache {
 public:
     struct Entry {
-        std::string text;
+        std::size_t length = 0;    // of the text parsed
+        std::uint64_t digest = 0;  // FNV-1a of it
         std::shared_ptr<const SceneDocument> doc;
     };
 

@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kSolverIterations = 10;  // sequential impulse passes per step; ragdolls hold together at 10
 // Contact manifolds and pair algorithms kept in pools (Bullet's default is 4,096 of each, 4.4 MB
-// written through at start). A room uses tens; a pile of 200 bodies under a thousand; beyond the
-// pool Bullet takes them from the heap.
-constexpr int kPooledManifolds = 1024;
-constexpr int kPooledAlgorithms = 1024;
+// written through at start). A scene uses tens (33 at most in minutes of random play through every
+// scene); beyond the pool Bullet takes them from the heap (a pile of 200 bodies, a few hundred more).
+constexpr int kPooledManifolds = 256;
+constexpr int kPooledAlgorithms = 256;
 
 btDefaultCollisionConstructionInfo pools() {
     btDefaultCollisionConstructionInfo info;

@@ -1,11 +1,9 @@
 #include "engine/render/Font.h"
 
-#include <fstream>
-#include <iterator>
-
 #include <stb/stb_truetype.h>
 
 #include "engine/core/Log.h"
+#include "engine/data/MappedFile.h"
 
 namespace roomie {
 
@@ -16,18 +14,20 @@ Font* Font::Get(bool bold) {
     if (!tried[i]) {
         tried[i] = true;
         const std::string file = std::string(ROOMIE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-        std::ifstream in(file, std::ios::binary);
-        std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (data.empty())
-            Log::Error("font '" + file + "' cannot be read; text will not show");
+        std::string error;
+        auto mapped = MappedFile::Open(file, error);
+        if (!mapped)
+            Log::Error("font '" + file + "' cannot be read (" + error + "); text will not show");
         else
-            faces[i] = std::make_unique<Font>(std::move(data));
+            faces[i] = std::make_unique<Font>(std::move(mapped));
     }
     return faces[i].get();
 }
 
-Font::Font(std::vector<unsigned char> data) : data_(std::move(data)), info_(std::make_unique<stbtt_fontinfo>()) {
-    if (!stbtt_InitFont(info_.get(), data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
+Font::Font(std::unique_ptr<MappedFile> file) : file_(std::move(file)), info_(std::make_unique<stbtt_fontinfo>()) {
+    const unsigned char* data = file_->bytes().data();
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(info_.get(), data, offset)) {
         Log::Error("a font file is not TrueType; text will not show");
         info_.reset();
         return;

@@ -15,6 +15,8 @@ struct stbtt_fontinfo;
 
 namespace roomie {
 
+class MappedFile;
+
 struct GlyphMetrics {
     float advance = 0;          // pixels at the bake size
     Vector2 quadMin{0, 0};      // the distance field's box around the pen position, y up
@@ -32,7 +34,8 @@ public:
 
     // The regular or bold face from ROOMIE_FONT_DIR; null (with one error in the log) when missing.
     static Font* Get(bool bold);
-    explicit Font(std::vector<unsigned char> data);
+    // Reads the face from the mapped file, which it keeps (stb_truetype reads the tables in place).
+    explicit Font(std::unique_ptr<MappedFile> file);
     ~Font();
 
     float ascent() const { return ascent_; }    // pixels at the bake size, above the baseline
@@ -44,7 +47,7 @@ public:
     std::optional<AtlasRegion> region(char32_t codepoint);
 
 private:
-    std::vector<unsigned char> data_;
+    std::unique_ptr<MappedFile> file_;
     std::unique_ptr<stbtt_fontinfo> info_;
     float scale_ = 1, ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::unordered_map<char32_t, GlyphMetrics> metrics_;

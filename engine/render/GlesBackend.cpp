@@ -350,7 +350,7 @@ void GlesBackend::Render(const FrameData& frame) {
     }
     ensureTargets(w, h);
     packLights(frame);
-    buildMeshPrograms(frame);
+    prepare(frame);
     glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msaaFbo_ : resolveFbo_);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -454,16 +454,29 @@ void GlesBackend::packLights(const FrameData& frame) {
     pass_.lightCount = n;
 }
 
-// Builds the programs this frame's meshes need before anything is drawn; when that compiled any,
-// the driver may free its compiler (Mesa's built-in functions alone are several MiB) before the
-// draws take memory of their own. A later program brings the compiler back for a while.
-void GlesBackend::buildMeshPrograms(const FrameData& frame) {
+// Before anything is drawn: the programs this frame's meshes need, then every picture it shows, so
+// the memory that only building and uploading need is given back before the draws take driver
+// memory of their own (llvmpipe compiles its shader variants at the first draws), not on top of it.
+// Once the programs are built the driver may free its compiler (Mesa's built-in functions alone are
+// several MiB; a later program brings it back for a while); an uploaded picture drops its CPU copy,
+// an atlas page the patches it waited to send.
+void GlesBackend::prepare(const FrameData& frame) {
     const std::size_t had = meshPrograms_.size();
     for (int i = 0; i < frame.cameraCount; ++i)
         for (const auto* batches : {&frame.cameras[i].opaqueBatches, &frame.cameras[i].transparentBatches})
             for (const MeshBatch& b : *batches) meshProgramFor(*b.material, flatMesh(*b.mesh));
     if (meshPrograms_.size() != had || !compilerReleased_) glReleaseShaderCompiler();
     compilerReleased_ = true;
+    for (int i = 0; i < frame.cameraCount; ++i) {
+        const CameraPass& pass = frame.cameras[i];
+        for (const auto* batches : {&pass.opaqueBatches, &pass.transparentBatches})
+            for (const MeshBatch& b : *batches)
+                if (const Texture* t = b.material->texture.get()) bindTexture(t, t->finestLevel(frameNumber_));
+        for (const auto* quads : {&pass.shadows, &pass.sprites})
+            for (const QuadBatch& b : quads->batches()) bindTexture(b.texture);
+        for (const ParticleBatch& b : pass.particles.batches()) bindTexture(b.texture);
+    }
+    for (const QuadBatch& b : frame.overlay.batches()) bindTexture(b.texture);
 }
 
 MeshPrograms::Variant* GlesBackend::meshProgramFor(const Material& m, bool flat) {

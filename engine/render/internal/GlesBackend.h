@@ -76,7 +76,7 @@ private:
     void drawCamera(const FrameData& frame, const CameraPass& pass);
     void setPassUniforms(const FrameData& frame, const CameraPass& pass, const Matrix4& viewProj);
     void packLights(const FrameData& frame);
-    void buildMeshPrograms(const FrameData& frame);
+    void prepare(const FrameData& frame);
     MeshPrograms::Variant* meshProgramFor(const Material& m, bool flat);  // null, logged once, when it fails
     bool useMeshProgram(const Material& m, bool flat);
     void drawBatch(const MeshBatch& b);
