@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
-#include "engine/data/SceneDocumentCache.h"
 #include "engine/data/SceneLoadError.h"
 #include "engine/reflect/JsonValue.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -140,8 +139,8 @@ const SceneDocument& SceneBuilder::open(const std::filesystem::path& file, const
     const std::string& key = canonicalKey(file);
     if (auto it = documents_.find(key); it != documents_.end()) return *it->second;
     try {
-        const SceneDocumentCache::Entry& entry = SceneDocumentCache::Get(file, key, name);
-        return *documents_.emplace(key, entry.doc).first->second;
+        auto doc = std::make_shared<const SceneDocument>(SceneDocument::Read(file, name));
+        return *documents_.emplace(key, std::move(doc)).first->second;
     } catch (const SceneLoadError& e) {
         if (includedBy.empty()) throw;
         throw SceneLoadError(std::string(e.what()) + " (included by " + includedBy + ")");
