@@ -91,21 +91,24 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromVorbis(std::string name, std::vector<std::uint8_t> encoded, int channels,
-                                                 int frequency, int frames) {
-    if (!validShape(channels, frequency) || frames <= 0 || encoded.empty()) return nullptr;
+std::shared_ptr<AudioClip> AudioClip::undecoded(std::string name, int channels, int frequency, int frames) {
+    if (!validShape(channels, frequency) || frames <= 0) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), {}, channels, frequency));
     clip->frames_ = frames;
-    clip->encoded_ = std::move(encoded);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromVorbis(std::string name, std::vector<std::uint8_t> encoded, int channels,
+                                                 int frequency, int frames) {
+    auto clip = encoded.empty() ? nullptr : undecoded(std::move(name), channels, frequency, frames);
+    if (clip) clip->encoded_ = std::move(encoded);
     return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromVorbisFile(std::string name, std::filesystem::path file, int channels,
                                                      int frequency, int frames) {
-    if (!validShape(channels, frequency) || frames <= 0 || file.empty()) return nullptr;
-    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), {}, channels, frequency));
-    clip->frames_ = frames;
-    clip->file_ = std::move(file);
+    auto clip = file.empty() ? nullptr : undecoded(std::move(name), channels, frequency, frames);
+    if (clip) clip->file_ = std::move(file);
     return clip;
 }
 

@@ -61,6 +61,8 @@ public:
 
 private:
     AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
+    // A clip of `frames` frames whose samples come later; null when a value is out of range.
+    static std::shared_ptr<AudioClip> undecoded(std::string name, int channels, int frequency, int frames);
     void decode() const;
 
     std::string name_;
