@@ -132,7 +132,8 @@ def window_figures(build, source, runs, switches):
     row(f'windowed frame {SCREEN} (MainScene), 4x multisampling', med(game, 1), med(floor, 1), 'ms', '<= 3x')
     row(f'windowed frame {SCREEN} (MainScene), multisampling off', med(game_off, 1), med(floor_off, 1), 'ms', '<= 3x')
     g, f = med(game, 2), med(floor, 2)
-    print(f'| peak memory, windowed | {g:.0f} MiB | {f:.0f} MiB | +{g - f:.0f} MiB | <= floor + 40 MiB |')
+    # A tenth of a MiB: the figure sits near its aim, where whole MiB would round it either way.
+    print(f'| peak memory, windowed | {g:.1f} MiB | {f:.1f} MiB | +{g - f:.1f} MiB | <= floor + 40 MiB |')
     for scene in list(switches) + (['MainScene'] if switches else []):
         times = [t for r in game for t in r[3][scene]]
         parse = json.loads(subprocess.run([f'{build}/bench/floors/bare_json_parse'] + scene_files(source, scene),
