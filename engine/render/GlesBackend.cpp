@@ -332,6 +332,15 @@ bool GlesBackend::bindMesh(const Mesh& mesh) {
     return gpu->flat;
 }
 
+void GlesBackend::upload(const Texture* texture, int finest) {
+    const Texture& t = texture && texture->width() > 0 ? *texture : *white_;
+    const auto* gpu = static_cast<const GlTexture*>(t.gpu.get());
+    if (gpu && gpu->context == gGeneration && gpu->revision == t.revision() && gpu->sampling == samplingKey(t) &&
+        finest >= gpu->finest)
+        return;
+    bindTexture(texture, finest);
+}
+
 bool GlesBackend::flatMesh(const Mesh& mesh) {
     const auto* gpu = static_cast<const GlMesh*>(mesh.gpu.get());
     if (gpu && gpu->context == gGeneration && gpu->revision == mesh.revision()) return gpu->flat;
@@ -465,18 +474,18 @@ void GlesBackend::prepare(const FrameData& frame) {
     for (int i = 0; i < frame.cameraCount; ++i)
         for (const auto* batches : {&frame.cameras[i].opaqueBatches, &frame.cameras[i].transparentBatches})
             for (const MeshBatch& b : *batches) meshProgramFor(*b.material, flatMesh(*b.mesh));
-    if (meshPrograms_.size() != had || !compilerReleased_) glReleaseShaderCompiler();
-    compilerReleased_ = true;
+    if (meshPrograms_.size() != had || !initCompileReleased_) glReleaseShaderCompiler();
+    initCompileReleased_ = true;
     for (int i = 0; i < frame.cameraCount; ++i) {
         const CameraPass& pass = frame.cameras[i];
         for (const auto* batches : {&pass.opaqueBatches, &pass.transparentBatches})
             for (const MeshBatch& b : *batches)
-                if (const Texture* t = b.material->texture.get()) bindTexture(t, t->finestLevel(frameNumber_));
+                if (const Texture* t = b.material->texture.get()) upload(t, t->finestLevel(frameNumber_));
         for (const auto* quads : {&pass.shadows, &pass.sprites})
-            for (const QuadBatch& b : quads->batches()) bindTexture(b.texture);
-        for (const ParticleBatch& b : pass.particles.batches()) bindTexture(b.texture);
+            for (const QuadBatch& b : quads->batches()) upload(b.texture, 0);
+        for (const ParticleBatch& b : pass.particles.batches()) upload(b.texture, 0);
     }
-    for (const QuadBatch& b : frame.overlay.batches()) bindTexture(b.texture);
+    for (const QuadBatch& b : frame.overlay.batches()) upload(b.texture, 0);
 }
 
 MeshPrograms::Variant* GlesBackend::meshProgramFor(const Material& m, bool flat) {

@@ -69,6 +69,8 @@ private:
     void releaseTargets();
     // `finest`: the picture's finest mip level the draws of this frame need.
     void bindTexture(const Texture* texture, int finest = 0);
+    // What bindTexture would upload, without binding a picture the driver already holds as it is.
+    void upload(const Texture* texture, int finest);
     // Binds the mesh's vertex array; true when each of its triangles has one normal.
     bool bindMesh(const Mesh& mesh);
     // The same answer, uploading (and binding) the mesh only when the driver lacks this revision.
@@ -92,7 +94,7 @@ private:
     PassUniforms pass_;
     unsigned passNumber_ = 0;    // counts camera passes, so each program learns a pass's uniforms once
     bool meshProgramFailed_ = false;
-    bool compilerReleased_ = false;  // since the last program was compiled
+    bool initCompileReleased_ = false;  // the compiler the quad program woke at init is released
     GlesProgram quadProgram_;
     int quadViewProj_ = -1, quadTexture_ = -1;
     std::shared_ptr<Texture> white_;
