@@ -19,6 +19,10 @@ MeshPrograms::Variant* MeshPrograms::Get(Kind kind, std::string& error) {
                     (kind.lit ? 2 : 0) + (kind.textured ? 1 : 0);
     auto found = variants_.find(key);
     if (found != variants_.end()) return found->second.get();
+    if (auto failed = failures_.find(key); failed != failures_.end()) {
+        error = failed->second;
+        return nullptr;
+    }
     auto flag = [](bool b) { return b ? "1\n" : "0\n"; };
     const std::string head = "#version 300 es\n#define LIGHTS " + std::to_string(kind.lights) + "\n#define DIRECTIONAL " +
                              std::to_string(kind.directional) + "\n#define POINTS " + std::to_string(kind.points) +
@@ -27,8 +31,10 @@ MeshPrograms::Variant* MeshPrograms::Get(Kind kind, std::string& error) {
     auto made = std::make_unique<Variant>();
     const std::string label = "mesh-" + std::to_string(key);
     if (!made->program.Build((head + gles::kMeshVertex).c_str(), (head + gles::kMeshFragment).c_str(), error,
-                             cache_.get(), label))
+                             cache_.get(), label)) {
+        failures_.emplace(key, error);
         return nullptr;
+    }
     GlesProgram& p = made->program;
     made->viewProj = p.Uniform("uViewProj");
     made->uvTransform = p.Uniform("uUvTransform");

@@ -32,7 +32,8 @@ public:
     // Linked programs are kept in `folder` between starts (empty: not kept).
     void KeepIn(const std::filesystem::path& folder) { cache_ = std::make_unique<ProgramCache>(folder); }
 
-    // Null when the program does not build (the error says why).
+    // Null when the program does not build (the error says why). A kind that failed is not built
+    // again: compiling takes milliseconds, and every frame would ask.
     Variant* Get(Kind kind, std::string& error);
     // Programs built so far.
     std::size_t size() const { return variants_.size(); }
@@ -40,6 +41,7 @@ public:
 private:
     std::unique_ptr<ProgramCache> cache_;
     std::unordered_map<int, std::unique_ptr<Variant>> variants_;  // by Kind packed into an int
+    std::unordered_map<int, std::string> failures_;               // kinds that did not build: why
 };
 
 }  // namespace roomie
