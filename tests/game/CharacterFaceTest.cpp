@@ -61,7 +61,7 @@ TEST_F(CharacterFaceTest, TheBlinkTouchesOnlyThisFacesCopyOfTheEyeMaterial) {
     auto* eyes = face().eyesMesh.get();
     ASSERT_GE(eyes->materials.size(), 2u);
     EXPECT_TRUE(eyes->materials[1]->assetPath().empty()) << "still the shared asset";
-    EXPECT_EQ(eyes->materials[1]->mainTextureScale, Vector2(0.125f, 0.25f));
+    EXPECT_EQ(eyes->materials[1]->mainTextureScale, Vector2(0.125f, 0.5f));
 }
 
 TEST_F(CharacterFaceTest, TalkMovesTheMouthForItsTimeThenCloses) {

@@ -32,7 +32,7 @@ const Color kWhiteShade = Color::hex(0xDCE2F0);
 // Where a row's window starts in the atlas, in v (0 at the image bottom).
 float imageRowOfQuad(float offsetV, float quadY) {
     const float v = offsetV + EyePainter::kScaleV * quadY / kQuadHeight;
-    return static_cast<float>(EyePainter::kSize) * (1.0f - v);
+    return static_cast<float>(EyePainter::kHeight) * (1.0f - v);
 }
 
 // Maps a shape drawn in quad units into atlas pixels for the row that starts at offsetV, in a column.
@@ -54,8 +54,7 @@ private:
 } // namespace
 
 Canvas EyePainter::atlas() const {
-    Canvas canvas(kSize * kColumns, kSize);
-    // Repeat wrap: the open row runs off the top of v and continues at the bottom.
+    Canvas canvas(kSize * kColumns, kHeight);
     canvas.setWrap(true, true);
     canvas.setMatte(palette::skin);
     const Look looks[kColumns] = {Look::Neutral, Look::Happy, Look::Sad,   Look::Angry,
