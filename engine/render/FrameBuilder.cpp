@@ -189,12 +189,20 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
 
 namespace {
 
-MeshInstance instanceOf(const Matrix4& model) {
+MeshInstance instanceOf(const MeshDraw& d) {
     MeshInstance i;
-    i.model = model;
-    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(model)));
+    i.model = d.model;
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
     for (int c = 0; c < 3; ++c) i.normal[c] = Vector4(n[c], 0);
+    i.color = d.material->color;
+    i.emission = Vector4(Vector3(d.material->emission), 0);
     return i;
+}
+
+// Whether two materials draw through the same program and state, whatever their colours.
+bool drawAlike(const Material& a, const Material& b) {
+    return &a == &b || (a.texture == b.texture && a.lit == b.lit && a.doubleSided == b.doubleSided &&
+                        a.mainTextureScale == b.mainTextureScale && a.mainTextureOffset == b.mainTextureOffset);
 }
 
 }  // namespace
@@ -203,7 +211,7 @@ void FrameBuilder::batchMeshes(CameraPass& pass) {
     pass.opaqueBatches.clear();
     pass.transparentBatches.clear();
     auto same = [](const MeshBatch& b, const MeshDraw& d) {
-        return b.mesh == d.mesh && b.material == d.material && b.mirrored == d.mirrored &&
+        return b.mesh == d.mesh && drawAlike(*b.material, *d.material) && b.mirrored == d.mirrored &&
                b.submesh.firstIndex == d.submesh.firstIndex && b.submesh.indexCount == d.submesh.indexCount;
     };
     // Opaque: each draw joins the first group of its kind; groups keep near-to-far order inside.
@@ -224,11 +232,11 @@ void FrameBuilder::batchMeshes(CameraPass& pass) {
     pass.instances.resize(first + pass.transparent.size());
     for (std::size_t i = 0; i < pass.opaque.size(); ++i) {
         MeshBatch& b = pass.opaqueBatches[groupOf_[i]];
-        pass.instances[b.firstInstance + b.instanceCount++] = instanceOf(pass.opaque[i].model);
+        pass.instances[b.firstInstance + b.instanceCount++] = instanceOf(pass.opaque[i]);
     }
     for (const MeshDraw& d : pass.transparent) {
         pass.transparentBatches.push_back({d.mesh, d.submesh, d.material, d.mirrored, first, 1});
-        pass.instances[first++] = instanceOf(d.model);
+        pass.instances[first++] = instanceOf(d);
     }
 }
 

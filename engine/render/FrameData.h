@@ -23,17 +23,21 @@ struct MeshDraw {
 };
 
 // What each instance of a batch hands the vertex shader: its model matrix and the matrix for its
-// normals (inverse transpose, columns padded to four floats), worked out once on the CPU.
+// normals (inverse transpose, columns padded to four floats), worked out once on the CPU, and its
+// material's colour and emission (w unused), so materials that differ only in those share a batch.
 struct MeshInstance {
     Matrix4 model{1.0f};
     Vector4 normal[3] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
+    Vector4 color{1, 1, 1, 1};
+    Vector4 emission{0, 0, 0, 0};
 };
 
-// Draws of one mesh, submesh and material sharing one instanced draw call.
+// Draws of one mesh and submesh whose materials draw alike but for colour and emission (the same
+// texture and texture transform, lighting and faces), sharing one instanced draw call.
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     Submesh submesh;
-    const Material* material = nullptr;
+    const Material* material = nullptr;  // the first member's: what the others draw alike with
     bool mirrored = false;
     int firstInstance = 0;   // into CameraPass::instances
     int instanceCount = 0;

@@ -23,7 +23,9 @@ namespace {
 constexpr int kInitialQuads = 4096; // index buffer grows past this when needed
 constexpr GLuint kModelAttribute = 3;   // first of the four columns of the per-instance model matrix
 constexpr GLuint kNormalAttribute = 7;  // first of the three columns of the per-instance normal matrix
-constexpr GLuint kInstanceAttributes = 7;
+constexpr GLuint kColorAttribute = 10;  // per instance: colour, then emission
+constexpr GLuint kEmissionAttribute = 11;
+constexpr GLuint kInstanceAttributes = 9;
 int gLiveBackends = 0;
 unsigned gGeneration = 0;
 
@@ -540,8 +542,6 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     }
     const float uv[4] = {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y};
     glUniform4fv(meshProgram_->uvTransform, 1, uv);
-    glUniform4fv(meshProgram_->color, 1, &m.color[0]);
-    glUniform3fv(meshProgram_->emission, 1, &m.emission[0]);
     bindTexture(m.texture.get(), m.texture ? m.texture->finestLevel(frameNumber_) : 0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::uintptr_t base = static_cast<std::uintptr_t>(b.firstInstance) * sizeof(MeshInstance);
@@ -551,6 +551,10 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
     for (GLuint col = 0; col < 3; ++col)
         glVertexAttribPointer(kNormalAttribute + col, 3, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                               reinterpret_cast<void*>(base + offsetof(MeshInstance, normal) + col * sizeof(Vector4)));
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
+    glVertexAttribPointer(kEmissionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<void*>(base + offsetof(MeshInstance, emission)));
     glDrawElementsInstanced(GL_TRIANGLES, b.submesh.indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.submesh.firstIndex) * sizeof(std::uint32_t)),
                             b.instanceCount);

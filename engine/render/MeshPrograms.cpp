@@ -38,8 +38,6 @@ MeshPrograms::Variant* MeshPrograms::Get(Kind kind, std::string& error) {
     GlesProgram& p = made->program;
     made->viewProj = p.Uniform("uViewProj");
     made->uvTransform = p.Uniform("uUvTransform");
-    made->color = p.Uniform("uColor");
-    made->emission = p.Uniform("uEmission");
     made->ambientSky = p.Uniform("uAmbientSky");
     made->ambientGround = p.Uniform("uAmbientGround");
     made->cameraPosition = p.Uniform("uCameraPosition");

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -68,21 +69,48 @@ TEST_F(RenderFrameTest, EachMaterialSlotDrawsLayeredOverTheLastSubmesh) {
 }
 
 TEST_F(RenderFrameTest, MeshesSharingMeshAndMaterialDrawAsOneInstancedBatch) {
-    auto wood = Mat(false), paint = Mat(false), glass = Mat(true);
+    auto wood = Mat(false), glass = Mat(true);
     for (int i = 0; i < 5; ++i) Mesh({i * 1.0f, 0, 5}, {wood});
-    Mesh({0, 1, 5}, {paint});
     Mesh({0, 2, 5}, {wood})->mesh = MeshShape::Sphere;  // another mesh: its own batch
     Mesh({0, 0, 3}, {glass});
     Mesh({1, 0, 3}, {glass});
     const CameraPass& pass = Pass();
-    ASSERT_EQ(pass.opaqueBatches.size(), 3u);
+    ASSERT_EQ(pass.opaqueBatches.size(), 2u);
     int woodCubes = 0;
     for (const MeshBatch& b : pass.opaqueBatches)
         if (b.material == wood.get() && b.instanceCount == 5) ++woodCubes;
     EXPECT_EQ(woodCubes, 1);
     EXPECT_EQ(pass.transparentBatches.size(), 2u);  // blended ones stay one by one, in order
-    EXPECT_EQ(pass.instances.size(), 9u);
-    EXPECT_EQ(render->stats().drawCalls, 5);
+    EXPECT_EQ(pass.instances.size(), 8u);
+    EXPECT_EQ(render->stats().drawCalls, 4);
+}
+
+// Materials that differ only in colour and emission draw in one batch, each instance with its own;
+// anything that changes the program or the draw's state splits them.
+TEST_F(RenderFrameTest, MaterialsDifferingOnlyInColourShareABatch) {
+    auto plain = Mat(false), red = Mat(false), glowing = Mat(false);
+    red->color = {1, 0, 0, 1};
+    glowing->emission = {0, 0.5f, 0, 1};
+    auto unlit = Mat(false), twoSided = Mat(false), textured = Mat(false), shifted = Mat(false);
+    unlit->lit = false;
+    twoSided->doubleSided = true;
+    textured->texture = std::make_shared<Texture>(2, 2, Color(1, 1, 1, 1));
+    shifted->mainTextureOffset = {0.5f, 0};
+    for (const auto& m : {plain, red, glowing, unlit, twoSided, textured, shifted}) Mesh({0, 0, 5}, {m});
+    const CameraPass& pass = Pass();
+    ASSERT_EQ(pass.opaqueBatches.size(), 5u);
+    const MeshBatch* shared = nullptr;
+    for (const MeshBatch& b : pass.opaqueBatches)
+        if (b.instanceCount == 3) shared = &b;
+    ASSERT_NE(shared, nullptr);
+    std::vector<Vector4> colors, emissions;
+    for (int i = 0; i < 3; ++i) {
+        colors.push_back(pass.instances[shared->firstInstance + i].color);
+        emissions.push_back(pass.instances[shared->firstInstance + i].emission);
+    }
+    EXPECT_NE(std::find(colors.begin(), colors.end(), Vector4(1, 0, 0, 1)), colors.end());
+    EXPECT_NE(std::find(emissions.begin(), emissions.end(), Vector4(0, 0.5f, 0, 0)), emissions.end());
+    EXPECT_EQ(std::count(colors.begin(), colors.end(), Vector4(1, 1, 1, 1)), 2);
 }
 
 TEST_F(RenderFrameTest, RoundMeshesSmallOnScreenDrawACoarserLevel) {

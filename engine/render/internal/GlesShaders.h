@@ -19,11 +19,15 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;   // per instance: locations 3 to 6
 layout(location = 7) in mat3 aNormal3;  // per instance: locations 7 to 9, the model's inverse transpose
+layout(location = 10) in vec4 aColor;   // per instance: the material's colour
+layout(location = 11) in vec3 aEmission;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 #if LIT && FLAT
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -40,6 +44,8 @@ void main() {
     vWorld = world.xyz;
     vNormal = normal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProj * world;
 #if LIT && FLAT
     vec3 n = normalize(normal);
@@ -61,8 +67,8 @@ precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 #if TEXTURED
 uniform sampler2D uTexture;
 #endif
@@ -95,9 +101,9 @@ float fromPoint(int i, vec3 n, out vec3 l) {
 #endif
 void main() {
 #if TEXTURED
-    vec4 base = texture(uTexture, vUv) * uColor;
+    vec4 base = texture(uTexture, vUv) * vColor;
 #else
-    vec4 base = uColor;
+    vec4 base = vColor;
 #endif
     vec3 color = base.rgb;
 #if LIT
@@ -130,7 +136,7 @@ void main() {
     float rim = edge * edge * edge * 0.12;
     color = base.rgb * light + rim * base.rgb;
 #endif
-    fragColor = vec4(color + uEmission, base.a);
+    fragColor = vec4(color + vEmission, base.a);
 }
 )";
 

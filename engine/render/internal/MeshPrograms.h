@@ -24,7 +24,7 @@ public:
     };
     struct Variant {
         GlesProgram program;
-        int viewProj = -1, uvTransform = -1, color = -1, emission = -1, ambientSky = -1, ambientGround = -1,
+        int viewProj = -1, uvTransform = -1, ambientSky = -1, ambientGround = -1,
             cameraPosition = -1, lightPosition = -1, lightDirection = -1, lightCone = -1, lightColor = -1;
         unsigned passUploaded = 0;  // the camera pass whose uniforms it holds (0: none yet)
     };
