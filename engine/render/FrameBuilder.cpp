@@ -168,7 +168,7 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
         const std::size_t slots = std::max<std::size_t>(r->materials.size(), 1);
         for (std::size_t i = 0; i < slots; ++i) {
             const Material* m = r->materials.empty() ? &plain : r->materials[i].get();
-            if (!m) continue;
+            if (!m || (m->transparent && m->color.a <= 0)) continue;  // blended at alpha 0: shows nothing
             if (m->texture && m->texture->mipmaps)
                 m->texture->NoteFinestLevel(
                     TextureDetail::FinestLevel(detail, *m->texture, m->mainTextureScale, mesh, model, w - radius), frame_);
@@ -258,10 +258,21 @@ void FrameBuilder::addShadows(CameraPass& pass) const {
         if (fade <= 0 || width <= 0) continue;
         const float h = width * settings.shadowSize * 0.5f;
         const float y = settings.shadowHeight + kShadowLift;
-        const Vector3 c{centre.x, y, centre.z};
-        pass.shadows.Add(blob_.get(), {c + Vector3(-h, 0, -h), c + Vector3(h, 0, -h), c + Vector3(h, 0, h), c + Vector3(-h, 0, h)},
-                         {0, 0, 1, 1}, {0, 0, 0, settings.shadowStrength * fade});
+        addBlob(pass.shadows, {centre.x, y, centre.z}, h, {0, 0, 0, settings.shadowStrength * fade});
     }
+}
+
+// The blob is round: an octagon around its circle (a middle band and two side pieces) leaves out
+// the square's empty corners, a sixth of its blended pixels.
+void FrameBuilder::addBlob(QuadBatcher& out, Vector3 centre, float half, Color color) const {
+    constexpr float kSide = 0.41421356f;  // tan 22.5 degrees: the octagon's half side per unit of radius
+    auto at = [&](float x, float z) { return centre + Vector3(x * half, 0, z * half); };
+    auto uv = [](float x, float z) { return Vector2(x * 0.5f + 0.5f, z * 0.5f + 0.5f); };
+    out.Add(blob_.get(), {at(-kSide, -1), at(kSide, -1), at(kSide, 1), at(-kSide, 1)},
+            {uv(-kSide, -1), uv(kSide, -1), uv(kSide, 1), uv(-kSide, 1)}, color);
+    for (const float s : {-1.0f, 1.0f})
+        out.Add(blob_.get(), {at(s, -kSide), at(s * kSide, -1), at(s * kSide, 1), at(s, kSide)},
+                {uv(s, -kSide), uv(s * kSide, -1), uv(s * kSide, 1), uv(s, kSide)}, color);
 }
 
 void FrameBuilder::addSprites(const Camera& camera, CameraPass& pass) {

@@ -40,6 +40,7 @@ private:
     void addMeshes(const Matrix4& viewProj, CameraPass& pass);
     void batchMeshes(CameraPass& pass);
     void addShadows(CameraPass& pass) const;
+    void addBlob(QuadBatcher& out, Vector3 centre, float half, Color color) const;
     void addSprites(const Camera& camera, CameraPass& pass);
     static void emitSprite(const SpriteRenderer& s, QuadBatcher& out);
     static void emitText(const TextMesh& t, const Camera& camera, QuadBatcher& out);

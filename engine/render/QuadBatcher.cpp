@@ -11,12 +11,22 @@ void QuadBatcher::Clear() {
 
 void QuadBatcher::Add(const Texture* texture, const std::array<Vector3, 4>& corners, const Rect& uv, Color color,
                       Vector2 field) {
+    add(texture, corners, {{{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}}},
+        color, field);
+}
+
+void QuadBatcher::Add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
+                      Color color) {
+    add(texture, corners, uvs, color, kPlain);
+}
+
+void QuadBatcher::add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
+                      Color color, Vector2 field) {
     if (batches_.empty() || batches_.back().texture != texture)
         batches_.push_back({texture, quadCount(), 0});
     ++batches_.back().quadCount;
     std::uint8_t c[4];
     for (int i = 0; i < 4; ++i) c[i] = static_cast<std::uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
-    const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
     for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], {c[0], c[1], c[2], c[3]}, field});
 }
 

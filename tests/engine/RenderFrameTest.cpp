@@ -233,6 +233,10 @@ TEST_F(RenderFrameTest, TransparentMeshesSortFarToNearAndHiddenOnesAreCulled) {
     Mesh({0, 0, 8}, {b});
     Mesh({0, 0, -30}, {Mat(false)});   // behind the camera
     Mesh({500, 0, 5}, {Mat(false)});   // far off to the side
+    auto clear = Mat(true);
+    clear->color.a = 0;
+    clear->emission = {1, 1, 1, 1};
+    Mesh({0, 0, 4}, {clear});          // blended at alpha 0: nothing to see
     const CameraPass& pass = Pass();
     ASSERT_EQ(pass.transparent.size(), 2u);
     EXPECT_EQ(pass.transparent[0].material, b.get());
@@ -275,8 +279,16 @@ TEST_F(RenderFrameTest, ShadowCastersGetABlobOnTheFloor) {
     EXPECT_EQ(Pass().shadows.quadCount(), 0);
     r->castShadow = true;
     const CameraPass& pass = Pass();
-    ASSERT_EQ(pass.shadows.quadCount(), 1);
-    for (const QuadVertex& v : pass.shadows.vertices()) EXPECT_NEAR(v.position.y, 0, 0.01f);
+    ASSERT_EQ(pass.shadows.quadCount(), 3);  // an octagon round the round blob, in three pieces
+    // The picture lies flat and unstretched over the pieces: uv follows the place on the floor.
+    const QuadVertex& first = pass.shadows.vertices()[0];
+    const float scale = (first.position.x - 1) / (first.uv.x - 0.5f);
+    for (const QuadVertex& v : pass.shadows.vertices()) {
+        EXPECT_NEAR(v.position.y, 0, 0.01f);
+        EXPECT_NEAR(v.position.x - 1, (v.uv.x - 0.5f) * scale, 1e-4f);
+        EXPECT_NEAR(v.position.z, (v.uv.y - 0.5f) * scale, 1e-4f);
+        EXPECT_LE(glm::length(Vector2(v.uv) - Vector2(0.5f)), 0.5f / std::cos(math::kPi / 8) + 1e-4f);
+    }
     r->transform().position({1, 50, 0});  // high above: no shadow
     EXPECT_EQ(Pass().shadows.quadCount(), 0);
 }
