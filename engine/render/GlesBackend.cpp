@@ -198,6 +198,8 @@ bool GlesBackend::init(std::string& error) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     glBindVertexArray(0);
 
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    rastersOnCpu_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     maxSamples_ = static_cast<int>(maxSamples);
@@ -412,7 +414,7 @@ void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.instances.size() * sizeof(MeshInstance)), pass.instances.data(),
                  GL_STREAM_DRAW);
-    for (const MeshBatch& b : pass.opaqueBatches) drawBatch(b);
+    drawOpaque(pass);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -559,6 +561,28 @@ void GlesBackend::drawBatch(const MeshBatch& b) {
                             reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.submesh.firstIndex) * sizeof(std::uint32_t)),
                             b.instanceCount);
     ++drawCalls_;
+}
+
+// A renderer that rasterizes on the CPU (llvmpipe) sorts a frame's triangles into screen tiles on
+// this thread and starts its rasterizer threads only at a flush, so one flush a quarter of the way
+// through the opaque triangles (the nearest meshes) lets them shade while the rest is sorted: a
+// twentieth of the frame at 4x multisampling here. Each flush costs the target a store and a load,
+// so there is one. A GPU gains nothing from it, and a tiling one would pay that store and load.
+void GlesBackend::drawOpaque(const CameraPass& pass) {
+    long total = 0;
+    if (rastersOnCpu_)
+        for (const MeshBatch& b : pass.opaqueBatches) total += static_cast<long>(b.submesh.indexCount) * b.instanceCount;
+    long sent = 0;
+    bool kicked = !rastersOnCpu_;
+    for (const MeshBatch& b : pass.opaqueBatches) {
+        drawBatch(b);
+        if (kicked) continue;
+        sent += static_cast<long>(b.submesh.indexCount) * b.instanceCount;
+        if (sent * 4 >= total) {
+            glFlush();
+            kicked = true;
+        }
+    }
 }
 
 // The transparent meshes far to near, then the particles far to near. Particles go last: a big flat

@@ -83,6 +83,7 @@ private:
     bool useMeshProgram(const Material& m, bool flat);
     void drawBatch(const MeshBatch& b);
     void drawQuads(const QuadBatcher& quads, const float* viewProj);
+    void drawOpaque(const CameraPass& pass);
     void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
     void drawParticleBatch(const ParticleBatch& b);
     void uploadQuads(const std::vector<QuadVertex>& vertices, int quadCount);
@@ -107,6 +108,7 @@ private:
     int samples_ = 0;         // of the targets in use
     int wantedSamples_ = 0;   // from the next frame
     int maxSamples_ = 0;
+    bool rastersOnCpu_ = false;  // llvmpipe or softpipe: see drawOpaque
     bool timeNext_ = false;
     float timedSeconds_ = 0;
     int drawCalls_ = 0;
