@@ -18,7 +18,7 @@ class CharacterFace : public Behaviour {
     ROOMIE_REFLECT(CharacterFace)
 
     static constexpr Vector2 kEyesClosed{0, 0.5f};   // texture offset of the closed row
-    static constexpr Vector2 kEyesOpen{0, 0};         // texture offset of the open row
+    static constexpr Vector2 kEyesOpen{0, 0};        // texture offset of the open row
     static constexpr int kEyeMaterial = 1;           // slot of the eye texture on eyesMesh
 
     // The face of the current scene, set before its first frame.
