@@ -11,16 +11,11 @@ void QuadBatcher::Clear() {
 
 void QuadBatcher::Add(const Texture* texture, const std::array<Vector3, 4>& corners, const Rect& uv, Color color,
                       Vector2 field) {
-    add(texture, corners, {{{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}}},
+    Add(texture, corners, {{{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}}},
         color, field);
 }
 
 void QuadBatcher::Add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
-                      Color color) {
-    add(texture, corners, uvs, color, kPlain);
-}
-
-void QuadBatcher::add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
                       Color color, Vector2 field) {
     if (batches_.empty() || batches_.back().texture != texture)
         batches_.push_back({texture, quadCount(), 0});

@@ -34,15 +34,13 @@ public:
     void Add(const Texture* texture, const std::array<Vector3, 4>& corners, const Rect& uv, Color color,
              Vector2 field = kPlain);
     // A four-cornered shape that is not a rectangle of the picture: each corner with its own uv.
-    void Add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, Color color);
+    void Add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, Color color,
+             Vector2 field = kPlain);
     const std::vector<QuadVertex>& vertices() const { return vertices_; }
     const std::vector<QuadBatch>& batches() const { return batches_; }
     int quadCount() const { return static_cast<int>(vertices_.size() / 4); }
 
 private:
-    void add(const Texture* texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, Color color,
-             Vector2 field);
-
     std::vector<QuadVertex> vertices_;
     std::vector<QuadBatch> batches_;
 };
