@@ -34,7 +34,7 @@ btVector3 freeAxes(int constraints, int firstFlag) {
 
 }  // namespace
 
-BodyState::BodyState(RigidBody& body) : rb_(&body) {
+BodyState::BodyState(RigidBody& body) : rb_(&body), transform_(&body.transform()) {
     ownShape_ = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, ownShape_.get(), btVector3(1, 1, 1));
     body_ = std::make_unique<btRigidBody>(info);
@@ -60,6 +60,7 @@ void BodyState::RemoveFromWorld(BulletScene& scene) {
     if (!inWorld_) return;
     scene.world().removeRigidBody(body_.get());
     inWorld_ = false;
+    sole_ = nullptr;
 }
 
 void BodyState::composeShape(float mass, Vector3& inertia) {
@@ -153,6 +154,7 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
     // no pairs, so it neither costs the broadphase pairs nor keeps a kinematic wake on its neighbours.
     scene.world().addRigidBody(body_.get(), group, parts_.empty() ? 0 : BulletScene::MaskFor(group));
     inWorld_ = true;
+    sole_ = parts_.size() == 1 ? parts_.front() : nullptr;
     built_ = true;
     dirty_ = false;
 }
@@ -167,7 +169,7 @@ Pose BodyState::ObjectPose() const {
 }
 
 bool BodyState::followPose() {
-    const Transform& t = rb_->transform();
+    const Transform& t = *transform_;
     const std::uint64_t stamp = t.worldStamp();
     if (stamp == poseStamp_) return false;
     poseStamp_ = stamp;
@@ -220,14 +222,14 @@ void BodyState::SyncFromTransform(bool beforeStep) {
 bool BodyState::WriteBack() {
     if (config_.kinematic || !body_->isActive()) return false;
     const Pose p = ObjectPose();
-    Transform& t = rb_->transform();
+    Transform& t = *transform_;
     t.position(p.position);
     t.rotation(p.rotation);
     return true;
 }
 
 void BodyState::RememberPose() {
-    const Transform& t = rb_->transform();
+    const Transform& t = *transform_;
     lastPose_ = WorldPose(t);
     poseStamp_ = t.worldStamp();
 }

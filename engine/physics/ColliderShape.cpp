@@ -48,7 +48,8 @@ Pose poseUnder(const Transform& t, const SceneObject& ancestor) {
 
 }  // namespace
 
-ColliderShape::ColliderShape(Collider& collider) : collider_(&collider) {}
+ColliderShape::ColliderShape(Collider& collider)
+    : collider_(&collider), transform_(&collider.transform()), order_(collider.handleId().index) {}
 
 ColliderShape::~ColliderShape() = default;
 
@@ -64,8 +65,7 @@ ColliderShape* ColliderShape::ResolveSole(const btCollisionObject* object) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kStandaloneTag) return static_cast<ColliderShape*>(object->getUserPointer());
     if (object->getUserIndex() == BodyState::kBodyTag) {
-        const auto* body = static_cast<BodyState*>(object->getUserPointer());
-        return body->partCount() == 1 ? body->PartAt(0) : nullptr;
+        return static_cast<BodyState*>(object->getUserPointer())->solePart();
     }
     return nullptr;
 }
@@ -79,6 +79,7 @@ void ColliderShape::Place(BodyState* body, bool trigger, BulletScene& scene) {
     placed_ = true;
     built_ = false;
     frameStamp_ = 0;
+    belowBody_ = inCompound() && &body->rigidBody().object() != &collider_->object();
 }
 
 void ColliderShape::Unplace(BulletScene& scene) {
@@ -86,16 +87,16 @@ void ColliderShape::Unplace(BulletScene& scene) {
     body_ = nullptr;
     placed_ = false;
     built_ = false;
+    belowBody_ = false;
 }
 
 bool ColliderShape::Refresh() {
-    const Transform& t = collider_->transform();
+    const Transform& t = *transform_;
     const std::uint64_t stamp = t.worldStamp();
     if (stamp != frameStamp_) {
         // The scale and the pose under the body change only with the transforms above.
         frameStamp_ = stamp;
         scale_ = t.lossyScale();
-        belowBody_ = inCompound() && &body_->rigidBody().object() != &collider_->object();
         if (belowBody_) under_ = poseUnder(t, body_->rigidBody().object());
     }
     const ColliderGeometry g = collider_->geometry(scale_);
@@ -120,7 +121,7 @@ void ColliderShape::Rebuild(BulletScene& scene) {
 void ColliderShape::buildShape() { shape_ = makeShape(geometry_); }
 
 Pose ColliderShape::standaloneWorldPose() const {
-    return Compose(WorldPose(collider_->transform()), Pose{offset_, Quaternion(1, 0, 0, 0)});
+    return Compose(WorldPose(*transform_), Pose{offset_, Quaternion(1, 0, 0, 0)});
 }
 
 void ColliderShape::addStandalone(BulletScene& scene) {
@@ -130,7 +131,7 @@ void ColliderShape::addStandalone(BulletScene& scene) {
     object_->setUserIndex(kStandaloneTag);
     object_->setFriction(kFriction);
     placedAt_ = standaloneWorldPose();
-    placedStamp_ = collider_->transform().worldStamp();
+    placedStamp_ = transform_->worldStamp();
     object_->setWorldTransform(ToBullet(placedAt_));
     int group = BulletScene::kStaticGroup;
     if (trigger_) {
@@ -155,7 +156,7 @@ void ColliderShape::removeStandalone(BulletScene& scene) {
 
 bool ColliderShape::SyncStandalone(BulletScene& scene) {
     if (!object_) return false;
-    const std::uint64_t stamp = collider_->transform().worldStamp();
+    const std::uint64_t stamp = transform_->worldStamp();
     const bool still = stamp == placedStamp_;
     placedStamp_ = stamp;
     const Pose now = still ? placedAt_ : standaloneWorldPose();

@@ -22,15 +22,23 @@ Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStep
 }  // namespace
 
 // Handle slots are handed out in creation order, so this order is the same in every run.
-ContactTracker::PairKey ContactTracker::ordered(Collider* x, Collider* y, bool& swapped) {
-    swapped = y->handleId().index < x->handleId().index;
-    return swapped ? PairKey{y, x} : PairKey{x, y};
+ContactTracker::PairKey ContactTracker::ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped) {
+    swapped = y.order() < x.order();
+    return swapped ? PairKey{&y.collider(), &x.collider()} : PairKey{&x.collider(), &y.collider()};
 }
 
 bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& k) {
     for (const PairKey& p : pairs)
         if ((p.a == k.a && p.b == k.b) || (p.a == k.b && p.b == k.a)) return true;
     return false;
+}
+
+ContactTracker::CollisionEvent ContactTracker::takeWaiting(const PairKey& k) {
+    const auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& w) { return w.first == k; });
+    if (it == waiting_.end()) return {};  // never: a pending pair always has its begin here
+    CollisionEvent e = std::move(it->second);
+    waiting_.erase(it);
+    return e;
 }
 
 void ContactTracker::addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
@@ -54,7 +62,7 @@ bool ContactTracker::stillTouching(const btPersistentManifold& m) {
     ColliderShape* sb = ColliderShape::ResolveSole(m.getBody1());
     if (!sa || !sb || sa->trigger() || sb->trigger()) return false;
     bool swapped = false;
-    PairState* state = collisions_.find(ordered(&sa->collider(), &sb->collider(), swapped));
+    PairState* state = collisions_.find(ordered(*sa, *sb, swapped));
     if (!state || !state->touching || state->pending) return false;
     state->seenStep = step_;
     return true;
@@ -78,7 +86,7 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
             ColliderShape* sb = ColliderShape::Resolve(m->getBody1(), p.m_index1);
             if (!sa || !sb || sa->trigger() || sb->trigger()) continue;
             if (sa != lastA || sb != lastB) {
-                touching = &stepContacts_[ordered(&sa->collider(), &sb->collider(), swapped)];
+                touching = &stepContacts_[ordered(*sa, *sb, swapped)];
                 lastA = sa;
                 lastB = sb;
             }
@@ -94,9 +102,10 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
         state.seenStep = step_;
         if (state.pending) {
             // The solver stopped the approach a step early; the impact ends in this step.
-            state.begin.contact.impulse += t.impulse;
+            CollisionEvent begin = takeWaiting(key);
+            begin.contact.impulse += t.impulse;
             state.pending = false;
-            collisionEvents_.push_back(state.begin);
+            collisionEvents_.push_back(begin);
             continue;
         }
         if (!t.pressing || state.touching) continue;
@@ -106,7 +115,7 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
         if (t.contact) {
             collisionEvents_.push_back(e);
         } else {
-            state.begin = e;
+            waiting_.emplace_back(key, e);
             state.pending = true;
         }
     }
@@ -114,7 +123,7 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
     // (A begin still waiting here bounced off within a step; rare enough to go in any order.)
     collisions_.eraseIf([this](const auto& entry) {
         if (entry.second.seenStep == step_) return false;
-        if (entry.second.pending) collisionEvents_.push_back(entry.second.begin);
+        if (entry.second.pending) collisionEvents_.push_back(takeWaiting(entry.first));
         return true;
     });
 }
@@ -142,6 +151,7 @@ void ContactTracker::CollectTriggers(BulletScene& scene, const std::vector<Colli
 void ContactTracker::Forget(const Collider& collider) {
     const auto involves = [&](const PairKey& k) { return k.a == &collider || k.b == &collider; };
     collisions_.eraseIf([&](const auto& entry) { return involves(entry.first); });
+    std::erase_if(waiting_, [&](const auto& w) { return involves(w.first); });
     std::erase_if(triggers_, involves);
     std::erase_if(stepTriggers_, involves);
     stepContacts_.eraseIf([&](const auto& entry) { return involves(entry.first); });

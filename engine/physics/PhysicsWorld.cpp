@@ -42,7 +42,6 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyState>> bodies;         // parents before children
     std::vector<std::unique_ptr<JointLink>> joints;
     std::vector<ColliderShape*> triggerScratch;
-    std::vector<char> wrote;  // per body, in the step's write-back
     ContactTracker contacts;
     PointerEvents pointer;
     Vector3 gravity = kDefaultGravity;
@@ -204,15 +203,28 @@ void PhysicsWorld::Impl::reconcile() {
 
 void PhysicsWorld::Impl::syncFromTransforms(bool beforeStep) {
     for (auto& cs : colliders) cs->SyncStandalone(scene);
-    for (auto& b : bodies) b->SyncFromTransform(beforeStep);
+    for (auto& b : bodies) {
+        b->SyncFromTransform(beforeStep);
+        if (beforeStep) b->RecordVelocity();  // for the collisions' relative velocity
+    }
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    wrote.clear();
-    for (auto& b : bodies) wrote.push_back(b->WriteBack());  // parents first: a child's write is the last word on it
-    // Only writes moved transforms since the sync before the step: the rest still hold their pose.
-    for (std::size_t i = 0; i < bodies.size(); ++i)
-        if (wrote[i] || bodies[i]->nested()) bodies[i]->RememberPose();
+    // Parents first: a child's write is the last word on it. Only writes moved transforms since the
+    // sync before the step: the rest still hold their pose. A body with no body above it keeps what
+    // it wrote, so it notes its pose while its lines are still in the cache; a nested one waits for
+    // every write above it.
+    bool anyNested = false;
+    for (auto& b : bodies) {
+        const bool w = b->WriteBack();
+        if (b->nested())
+            anyNested = true;
+        else if (w)
+            b->RememberPose();
+    }
+    if (anyNested)
+        for (auto& b : bodies)
+            if (b->nested()) b->RememberPose();
     for (auto& cs : colliders)
         if (cs->trigger() && cs->body()) cs->SyncStandalone(scene);
 }
@@ -355,7 +367,6 @@ void PhysicsWorld::OnFixedStep(float seconds) {
     Impl& m = *impl_;
     m.reconcile();
     m.syncFromTransforms(true);
-    for (auto& b : m.bodies) b->RecordVelocity();
     m.scene.Step(seconds);
     m.writeBack();
     m.boundsStale = true;

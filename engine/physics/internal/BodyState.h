@@ -15,6 +15,7 @@ namespace roomie {
 class BulletScene;
 class ColliderShape;
 class RigidBody;
+class Transform;
 
 class BodyState {
 public:
@@ -30,6 +31,8 @@ public:
     std::vector<ColliderShape*>& parts() { return parts_; }
     ColliderShape* PartAt(int index) const;
     int partCount() const { return static_cast<int>(parts_.size()); }
+    // The body's one part while it is in the world with exactly one; otherwise null.
+    ColliderShape* solePart() const { return sole_; }
     bool kinematic() const { return config_.kinematic; }
     bool inWorld() const { return inWorld_; }
     const Pose& centerOfMass() const { return com_; }
@@ -83,9 +86,11 @@ private:
     void restKinematic();
 
     RigidBody* rb_;
+    Transform* transform_;  // the body object's, kept here so per-step work reads this object alone
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCollisionShape> ownShape_;  // a compound or an empty shape; parts own theirs
     std::vector<ColliderShape*> parts_;
+    ColliderShape* sole_ = nullptr;  // set when the body joins the world, cleared when it leaves
     Config config_;
     bool built_ = false;
     bool dirty_ = true;

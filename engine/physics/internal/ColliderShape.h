@@ -17,6 +17,7 @@ class BulletScene;
 class BodyState;
 class Collider;
 class RigidBody;
+class Transform;
 
 class ColliderShape {
 public:
@@ -31,6 +32,8 @@ public:
     static ColliderShape* ResolveSole(const btCollisionObject* object);
 
     Collider& collider() const { return *collider_; }
+    // The collider's handle slot: pairs are put in this order, the same in every run.
+    std::uint32_t order() const { return order_; }
     BodyState* body() const { return body_; }
     RigidBody* attachedRigidbody() const;
     bool trigger() const { return trigger_; }
@@ -61,6 +64,9 @@ private:
     Pose standaloneWorldPose() const;
 
     Collider* collider_;
+    // Kept here so the per-step checks read this object alone, not the collider and its owner.
+    const Transform* transform_;
+    std::uint32_t order_;
     BodyState* body_ = nullptr;
     bool trigger_ = false;
     bool placed_ = false;
@@ -75,7 +81,7 @@ private:
     // placement).
     std::uint64_t frameStamp_ = 0;
     Vector3 scale_{1, 1, 1};
-    bool belowBody_ = false;
+    bool belowBody_ = false;  // a part on an object below its body's; set by Place
     Pose under_;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;

@@ -47,18 +47,18 @@ private:
         Touching contact;
         Vector3 relativeVelocity{0, 0, 0};  // b's minus a's
     };
+    // Small, so a resting heap's hundreds of pairs stay in the cache: a waiting begin is kept aside.
     struct PairState {
-        bool touching = false;
-        bool pending = false;  // a begin waiting for the rest of its impulse
-        CollisionEvent begin;
         unsigned long long seenStep = 0;
+        bool touching = false;
+        bool pending = false;  // a begin waiting for the rest of its impulse, in waiting_
     };
     struct TriggerEvent {
         Ref<Collider> a, b;
         bool enter = true;
     };
 
-    static PairKey ordered(Collider* x, Collider* y, bool& swapped);
+    static PairKey ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped);
     bool stillTouching(const btPersistentManifold& m);
     static void addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
                          Vector3 point, Vector3 normalOnA, float distance, float impulse);
@@ -68,8 +68,11 @@ private:
     void deliverTrigger(const TriggerEvent& e, bool toA);
 
     static bool contains(const std::vector<PairKey>& pairs, const PairKey& k);
+    // Takes the pair's waiting begin out of waiting_.
+    CollisionEvent takeWaiting(const PairKey& k);
 
     PairTable<PairState> collisions_;  // pairs with contact points, in the order they came
+    std::vector<std::pair<PairKey, CollisionEvent>> waiting_;  // the begins of pending pairs; a few at most
     PairTable<Touching> stepContacts_;  // in the order the manifolds list them
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
