@@ -9,6 +9,11 @@ namespace roomie {
 SceneObject::SceneObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(std::make_unique<Transform>(*this)) {}
 
+void SceneObject::linkParent(SceneObject* parent) {
+    parent_ = parent;
+    transform_->parent_ = parent ? parent->transform_.get() : nullptr;
+}
+
 SceneObject::~SceneObject() {
     // Children go first so their handles die before their parent's.
     children_.clear();

@@ -83,6 +83,8 @@ private:
     friend class Behaviour;
     friend class TemplateCopy;
     SceneObject(World& world, std::string name);
+    // Sets the parent link, in the object and in its transform.
+    void linkParent(SceneObject* parent);
     void propagateActive();
     void collect(std::vector<SceneObject*>& out, bool includeInactive) const;
     void number(std::uint32_t& next) const;

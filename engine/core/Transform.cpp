@@ -4,11 +4,6 @@
 
 namespace roomie {
 
-Transform* Transform::parent() const {
-    SceneObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
 int Transform::childCount() const { return owner_->childCount(); }
 
 Transform* Transform::GetChild(int index) const {

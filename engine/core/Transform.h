@@ -15,7 +15,7 @@ public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
 
     SceneObject& object() const { return *owner_; }
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     int childCount() const;
     Transform* GetChild(int index) const;
     // Re-parents the object; with worldPositionStays the world pose is kept, otherwise the local one.
@@ -67,10 +67,14 @@ public:
     }
 
 private:
+    friend class SceneObject;  // keeps parent_ in step with the tree
+
     // Works out the world matrix, rotation and scale again if this transform or one above it changed.
     void refreshWorld() const;
 
     SceneObject* owner_;
+    // The parent object's transform, kept here so world math up the chain reads transforms alone.
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};

@@ -181,7 +181,7 @@ std::unique_ptr<SceneObject> World::detach(SceneObject& object) {
     if (it == list.end()) throw std::logic_error("scene object is not in its parent's list");
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
-    object.parent_ = nullptr;
+    object.linkParent(nullptr);
     object.isRoot_ = false;
     return owned;
 }
@@ -190,7 +190,7 @@ void World::attach(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject* raw = object.get();
     ++SceneObject::treeVersion_;
     Transform::NoteEdit();
-    raw->parent_ = parent;
+    raw->linkParent(parent);
     raw->isRoot_ = parent == nullptr;
     if (parent)
         parent->children_.push_back(std::move(object));
@@ -355,7 +355,7 @@ void World::switchScene(std::unique_ptr<SceneObject> staged, const std::string& 
     while (!staged->children_.empty()) {
         std::unique_ptr<SceneObject> child = std::move(staged->children_.front());
         staged->children_.erase(staged->children_.begin());
-        child->parent_ = nullptr;
+        child->linkParent(nullptr);
         child->isRoot_ = true;
         ++SceneObject::treeVersion_;
         Transform::NoteEdit();
