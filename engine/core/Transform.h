@@ -72,24 +72,27 @@ private:
     // Works out the world matrix, rotation and scale again if this transform or one above it changed.
     void refreshWorld() const;
 
+    // The fields the freshness check reads come first, so a transform that is still good costs a
+    // line of cache to ask; the world values it keeps follow the local ones.
     SceneObject* owner_;
     // The parent object's transform, kept here so world math up the chain reads transforms alone.
     Transform* parent_ = nullptr;
+    mutable std::uint64_t checkedAt_ = 0;    // edits() when the chain was last found good
+    // The world matrix, rotation and lossy scale as last worked out, good while this transform's
+    // version, its parent and the parent's own stamp are those it was made from. Each new matrix
+    // gets a fresh stamp, so a change anywhere up the chain reaches every descendant without
+    // visiting it.
+    mutable std::uint64_t worldStamp_ = 0;   // 0: never worked out
+    mutable std::uint64_t worldParentStamp_ = 0;
+    mutable const Transform* worldParent_ = nullptr;
+    unsigned version_ = 0;
+    mutable unsigned worldVersion_ = 0;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
-    unsigned version_ = 0;
-    // The world matrix, rotation and lossy scale as last worked out, good while this transform's version, its parent and the
-    // parent's own stamp are those it was made from. Each new matrix gets a fresh stamp, so a change
-    // anywhere up the chain reaches every descendant without visiting it.
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable Vector3 worldScale_{1, 1, 1};
-    mutable std::uint64_t worldStamp_ = 0;   // 0: never worked out
-    mutable unsigned worldVersion_ = 0;
-    mutable const Transform* worldParent_ = nullptr;
-    mutable std::uint64_t worldParentStamp_ = 0;
-    mutable std::uint64_t checkedAt_ = 0;    // edits() when the chain was last found good
     static inline std::uint64_t edits_ = 1;
 };
 
