@@ -60,7 +60,7 @@ void BodyState::RemoveFromWorld(BulletScene& scene) {
     if (!inWorld_) return;
     scene.world().removeRigidBody(body_.get());
     inWorld_ = false;
-    sole_ = nullptr;
+    body_->setUserIndex2(ColliderShape::kNoSlot);
 }
 
 void BodyState::composeShape(float mass, Vector3& inertia) {
@@ -154,7 +154,7 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
     // no pairs, so it neither costs the broadphase pairs nor keeps a kinematic wake on its neighbours.
     scene.world().addRigidBody(body_.get(), group, parts_.empty() ? 0 : BulletScene::MaskFor(group));
     inWorld_ = true;
-    sole_ = parts_.size() == 1 ? parts_.front() : nullptr;
+    body_->setUserIndex2(parts_.size() == 1 ? static_cast<int>(parts_.front()->slot()) : ColliderShape::kNoSlot);
     built_ = true;
     dirty_ = false;
 }

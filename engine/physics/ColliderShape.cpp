@@ -49,7 +49,7 @@ Pose poseUnder(const Transform& t, const SceneObject& ancestor) {
 }  // namespace
 
 ColliderShape::ColliderShape(Collider& collider)
-    : collider_(&collider), transform_(&collider.transform()), order_(collider.handleId().index) {}
+    : collider_(&collider), transform_(&collider.transform()), slot_(collider.handleId().index) {}
 
 ColliderShape::~ColliderShape() = default;
 
@@ -61,14 +61,7 @@ ColliderShape* ColliderShape::Resolve(const btCollisionObject* object, int partI
     return nullptr;
 }
 
-ColliderShape* ColliderShape::ResolveSole(const btCollisionObject* object) {
-    if (!object) return nullptr;
-    if (object->getUserIndex() == kStandaloneTag) return static_cast<ColliderShape*>(object->getUserPointer());
-    if (object->getUserIndex() == BodyState::kBodyTag) {
-        return static_cast<BodyState*>(object->getUserPointer())->solePart();
-    }
-    return nullptr;
-}
+int ColliderShape::SoleSlot(const btCollisionObject& object) { return object.getUserIndex2(); }
 
 RigidBody* ColliderShape::attachedRigidbody() const { return body_ ? &body_->rigidBody() : nullptr; }
 
@@ -129,6 +122,7 @@ void ColliderShape::addStandalone(BulletScene& scene) {
     object_->setCollisionShape(shape_.get());
     object_->setUserPointer(this);
     object_->setUserIndex(kStandaloneTag);
+    object_->setUserIndex2(trigger_ ? kNoSlot : static_cast<int>(slot_));
     object_->setFriction(kFriction);
     placedAt_ = standaloneWorldPose();
     placedStamp_ = transform_->worldStamp();

@@ -22,9 +22,9 @@ Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStep
 }  // namespace
 
 // Handle slots are handed out in creation order, so this order is the same in every run.
-ContactTracker::PairKey ContactTracker::ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped) {
-    swapped = y.order() < x.order();
-    return swapped ? PairKey{&y.collider(), &x.collider()} : PairKey{&x.collider(), &y.collider()};
+SlotPair ContactTracker::ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped) {
+    swapped = y.slot() < x.slot();
+    return swapped ? SlotPair{y.slot(), x.slot()} : SlotPair{x.slot(), y.slot()};
 }
 
 bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& k) {
@@ -33,7 +33,7 @@ bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& 
     return false;
 }
 
-ContactTracker::CollisionEvent ContactTracker::takeWaiting(const PairKey& k) {
+ContactTracker::CollisionEvent ContactTracker::takeWaiting(const SlotPair& k) {
     const auto it = std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& w) { return w.first == k; });
     if (it == waiting_.end()) return {};  // never: a pending pair always has its begin here
     CollisionEvent e = std::move(it->second);
@@ -56,13 +56,14 @@ void ContactTracker::addPoint(Touching& t, bool swapped, ColliderShape& sa, Coll
 }
 
 // A pair of whole colliders that touched before and still has points needs nothing from them but
-// the note that it was seen: most of a resting heap, skipped without reading its points.
+// the note that it was seen: most of a resting heap, skipped without reading its points, nor the
+// colliders, whose slots Bullet's objects carry.
 bool ContactTracker::stillTouching(const btPersistentManifold& m) {
-    ColliderShape* sa = ColliderShape::ResolveSole(m.getBody0());
-    ColliderShape* sb = ColliderShape::ResolveSole(m.getBody1());
-    if (!sa || !sb || sa->trigger() || sb->trigger()) return false;
-    bool swapped = false;
-    PairState* state = collisions_.find(ordered(*sa, *sb, swapped));
+    const int a = ColliderShape::SoleSlot(*m.getBody0());
+    const int b = ColliderShape::SoleSlot(*m.getBody1());
+    if (a == ColliderShape::kNoSlot || b == ColliderShape::kNoSlot) return false;
+    const auto ua = static_cast<std::uint32_t>(a), ub = static_cast<std::uint32_t>(b);
+    PairState* state = collisions_.find(ua < ub ? SlotPair{ua, ub} : SlotPair{ub, ua});
     if (!state || !state->touching || state->pending) return false;
     state->seenStep = step_;
     return true;
@@ -150,11 +151,13 @@ void ContactTracker::CollectTriggers(BulletScene& scene, const std::vector<Colli
 
 void ContactTracker::Forget(const Collider& collider) {
     const auto involves = [&](const PairKey& k) { return k.a == &collider || k.b == &collider; };
-    collisions_.eraseIf([&](const auto& entry) { return involves(entry.first); });
-    std::erase_if(waiting_, [&](const auto& w) { return involves(w.first); });
+    const std::uint32_t slot = collider.handleId().index;
+    const auto hasSlot = [&](const SlotPair& k) { return k.a == slot || k.b == slot; };
+    collisions_.eraseIf([&](const auto& entry) { return hasSlot(entry.first); });
+    std::erase_if(waiting_, [&](const auto& w) { return hasSlot(w.first); });
     std::erase_if(triggers_, involves);
     std::erase_if(stepTriggers_, involves);
-    stepContacts_.eraseIf([&](const auto& entry) { return involves(entry.first); });
+    stepContacts_.eraseIf([&](const auto& entry) { return hasSlot(entry.first); });
 }
 
 // The behaviours that hear about a collider: those on its object, and on its body's object when the

@@ -31,8 +31,6 @@ public:
     std::vector<ColliderShape*>& parts() { return parts_; }
     ColliderShape* PartAt(int index) const;
     int partCount() const { return static_cast<int>(parts_.size()); }
-    // The body's one part while it is in the world with exactly one; otherwise null.
-    ColliderShape* solePart() const { return sole_; }
     bool kinematic() const { return config_.kinematic; }
     bool inWorld() const { return inWorld_; }
     const Pose& centerOfMass() const { return com_; }
@@ -90,7 +88,6 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCollisionShape> ownShape_;  // a compound or an empty shape; parts own theirs
     std::vector<ColliderShape*> parts_;
-    ColliderShape* sole_ = nullptr;  // set when the body joins the world, cleared when it leaves
     Config config_;
     bool built_ = false;
     bool dirty_ = true;

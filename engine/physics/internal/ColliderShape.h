@@ -28,12 +28,14 @@ public:
 
     // The collider behind a part that a Bullet query or contact reported, or null.
     static ColliderShape* Resolve(const btCollisionObject* object, int partIndex);
-    // The one collider behind every part of the object; null when it holds several or none.
-    static ColliderShape* ResolveSole(const btCollisionObject* object);
+    // Bullet's objects carry, as their second user index, the handle slot of the one solid collider
+    // they are made of: kNoSlot for a trigger, a body of several parts or none.
+    static constexpr int kNoSlot = -1;
+    static int SoleSlot(const btCollisionObject& object);
 
     Collider& collider() const { return *collider_; }
     // The collider's handle slot: pairs are put in this order, the same in every run.
-    std::uint32_t order() const { return order_; }
+    std::uint32_t slot() const { return slot_; }
     BodyState* body() const { return body_; }
     RigidBody* attachedRigidbody() const;
     bool trigger() const { return trigger_; }
@@ -66,7 +68,7 @@ private:
     Collider* collider_;
     // Kept here so the per-step checks read this object alone, not the collider and its owner.
     const Transform* transform_;
-    std::uint32_t order_;
+    std::uint32_t slot_;
     BodyState* body_ = nullptr;
     bool trigger_ = false;
     bool placed_ = false;

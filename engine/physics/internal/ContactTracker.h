@@ -58,7 +58,7 @@ private:
         bool enter = true;
     };
 
-    static PairKey ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped);
+    static SlotPair ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped);
     bool stillTouching(const btPersistentManifold& m);
     static void addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
                          Vector3 point, Vector3 normalOnA, float distance, float impulse);
@@ -69,11 +69,11 @@ private:
 
     static bool contains(const std::vector<PairKey>& pairs, const PairKey& k);
     // Takes the pair's waiting begin out of waiting_.
-    CollisionEvent takeWaiting(const PairKey& k);
+    CollisionEvent takeWaiting(const SlotPair& k);
 
-    PairTable<PairState> collisions_;  // pairs with contact points, in the order they came
-    std::vector<std::pair<PairKey, CollisionEvent>> waiting_;  // the begins of pending pairs; a few at most
-    PairTable<Touching> stepContacts_;  // in the order the manifolds list them
+    PairTable<SlotPair, PairState> collisions_;  // pairs with contact points, in the order they came
+    std::vector<std::pair<SlotPair, CollisionEvent>> waiting_;  // the begins of pending pairs; a few at most
+    PairTable<SlotPair, Touching> stepContacts_;  // in the order the manifolds list them
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
     std::vector<BulletScene::Part> overlapScratch_;

@@ -19,14 +19,32 @@ struct ColliderPair {
     bool operator==(const ColliderPair&) const = default;
 };
 
-template <class Value>
+// A pair of colliders by their handle slots, which are unique among live colliders: a key that
+// can be read off Bullet's objects without visiting the colliders.
+struct SlotPair {
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    bool operator==(const SlotPair&) const = default;
+};
+
+inline std::uint64_t pairBits(const ColliderPair& k) {
+    // Pointers are aligned, so their low bits say little: multiply them up.
+    return reinterpret_cast<std::uintptr_t>(k.a) * 0x9e3779b97f4a7c15ULL ^
+           reinterpret_cast<std::uintptr_t>(k.b) * 0xc2b2ae3d27d4eb4fULL;
+}
+
+inline std::uint64_t pairBits(const SlotPair& k) {
+    return (static_cast<std::uint64_t>(k.a) << 32 | k.b) * 0x9e3779b97f4a7c15ULL;
+}
+
+template <class Key, class Value>
 class PairTable {
 public:
-    using Entry = std::pair<ColliderPair, Value>;
+    using Entry = std::pair<Key, Value>;
 
     // The pair's value, made with Value{} when the pair is new. References stay good until the next
     // new pair or erase.
-    Value& operator[](const ColliderPair& key) {
+    Value& operator[](const Key& key) {
         if (index_.size() < 2 * (entries_.size() + 1)) grow();
         const std::size_t mask = index_.size() - 1;
         for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
@@ -41,7 +59,7 @@ public:
     }
 
     // The pair's value, or null when the pair is not in the table.
-    Value* find(const ColliderPair& key) {
+    Value* find(const Key& key) {
         if (index_.empty()) return nullptr;
         const std::size_t mask = index_.size() - 1;
         for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
@@ -66,11 +84,9 @@ public:
     }
 
 private:
-    static std::size_t hash(const ColliderPair& k) {
-        // Pointers are aligned, so their low bits say little: multiply them up and fold the high
-        // bits down for the power-of-two mask.
-        const std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.a) * 0x9e3779b97f4a7c15ULL ^
-                                reinterpret_cast<std::uintptr_t>(k.b) * 0xc2b2ae3d27d4eb4fULL;
+    static std::size_t hash(const Key& k) {
+        // The high bits folded down for the power-of-two mask.
+        const std::uint64_t h = pairBits(k);
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 
