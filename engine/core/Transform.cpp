@@ -36,10 +36,15 @@ void Transform::localScale(Vector3 s) {
     ++edits_;
 }
 
+// Translation × rotation × scale, put together column by column: the same values the three
+// matrices multiplied give, without the products by zero and one.
 Matrix4 Transform::localMatrix() const {
-    Matrix4 m = glm::translate(Matrix4(1.0f), localPosition_);
-    m *= glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    Matrix4 m = glm::mat4_cast(localRotation_);
+    m[0] *= localScale_.x;
+    m[1] *= localScale_.y;
+    m[2] *= localScale_.z;
+    m[3] = Vector4(localPosition_, 1.0f);
+    return m;
 }
 
 void Transform::refreshWorld() const {

@@ -125,6 +125,7 @@ void BodyState::Rebuild(BulletScene& scene, Vector3 gravity, float stepSeconds) 
     const float mass = std::max(config_.mass, kMinMass);
     Vector3 inertia;
     composeShape(mass, inertia);
+    comInverse_ = Inverse(com_);
     const int flags = body_->getCollisionFlags();
     if (config_.kinematic) {
         body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -165,7 +166,7 @@ void BodyState::ApplyGravity(Vector3 gravity) {
 }
 
 Pose BodyState::ObjectPose() const {
-    return Compose(PoseFromBullet(body_->getCenterOfMassTransform()), Inverse(com_));
+    return Compose(PoseFromBullet(body_->getCenterOfMassTransform()), comInverse_);
 }
 
 bool BodyState::followPose() {

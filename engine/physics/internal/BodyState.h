@@ -93,6 +93,7 @@ private:
     bool dirty_ = true;
     bool inWorld_ = false;
     Pose com_;
+    Pose comInverse_;  // the object's origin seen from the centre of mass
     Pose lastPose_;  // object pose as last written or followed
     // The transform's world stamp when lastPose_ was read: while it stands, so does the pose.
     std::uint64_t poseStamp_ = 0;
