@@ -17,7 +17,7 @@ class ColliderShape;
 class RigidBody;
 class Transform;
 
-class BodyState {
+class alignas(64) BodyState {
 public:
     static constexpr int kBodyTag = 1;  // user index of a body's collision object
 
@@ -83,26 +83,27 @@ private:
     bool followPose();
     void restKinematic();
 
+    // What the per-step passes read comes first, in the first two cache lines.
     RigidBody* rb_;
     Transform* transform_;  // the body object's, kept here so per-step work reads this object alone
     std::unique_ptr<btRigidBody> body_;
-    std::unique_ptr<btCollisionShape> ownShape_;  // a compound or an empty shape; parts own theirs
-    std::vector<ColliderShape*> parts_;
+    // The transform's world stamp when lastPose_ was read: while it stands, so does the pose.
+    std::uint64_t poseStamp_ = 0;
     Config config_;
     bool built_ = false;
     bool dirty_ = true;
     bool inWorld_ = false;
-    Pose com_;
-    Pose comInverse_;  // the object's origin seen from the centre of mass
-    Pose lastPose_;  // object pose as last written or followed
-    // The transform's world stamp when lastPose_ was read: while it stands, so does the pose.
-    std::uint64_t poseStamp_ = 0;
-    bool movedSinceStep_ = false;  // followed a move between steps (for a query)
     bool inert_ = false;
-    bool pendingInert_ = false;
-    Vector3 preStepVelocity_{0, 0, 0};
-    int depth_ = 0;  // ancestors in the tree; parents write their pose first
+    bool movedSinceStep_ = false;  // followed a move between steps (for a query)
     bool nested_ = false;
+    Pose lastPose_;    // object pose as last written or followed
+    Pose comInverse_;  // the object's origin seen from the centre of mass
+    Vector3 preStepVelocity_{0, 0, 0};
+    Pose com_;
+    bool pendingInert_ = false;
+    int depth_ = 0;  // ancestors in the tree; parents write their pose first
+    std::unique_ptr<btCollisionShape> ownShape_;  // a compound or an empty shape; parts own theirs
+    std::vector<ColliderShape*> parts_;
 };
 
 }  // namespace roomie

@@ -19,7 +19,7 @@ class Collider;
 class RigidBody;
 class Transform;
 
-class ColliderShape {
+class alignas(64) ColliderShape {
 public:
     explicit ColliderShape(Collider& collider);
     ~ColliderShape();
@@ -65,28 +65,29 @@ private:
     void addStandalone(BulletScene& scene);
     Pose standaloneWorldPose() const;
 
+    // What the per-step checks read comes first, in the first two cache lines; the transform is
+    // kept here so they read this object alone, not the collider and its owner.
     Collider* collider_;
-    // Kept here so the per-step checks read this object alone, not the collider and its owner.
     const Transform* transform_;
-    std::uint32_t slot_;
+    std::unique_ptr<btCollisionShape> shape_;
+    std::unique_ptr<btCollisionObject> object_;
     BodyState* body_ = nullptr;
-    bool trigger_ = false;
-    bool placed_ = false;
-    ColliderGeometry geometry_;
-    Vector3 offset_{0, 0, 0};  // the scaled centre in the collider object's frame
-    Pose local_;               // in the body object's frame, for compound parts
-    bool built_ = false;
-    Pose placedAt_;            // last world pose of the standalone object
-    std::uint64_t placedStamp_ = 0;  // the transform's world stamp when placedAt_ was checked
     // The lossy scale and, for a part on an object below its body's, the pose under the body
     // object: good while the transform's world stamp is frameStamp_ (0: not worked out for this
     // placement).
     std::uint64_t frameStamp_ = 0;
-    Vector3 scale_{1, 1, 1};
+    std::uint32_t slot_;
+    bool trigger_ = false;
+    bool placed_ = false;
+    bool built_ = false;
     bool belowBody_ = false;  // a part on an object below its body's; set by Place
+    Vector3 scale_{1, 1, 1};
+    ColliderGeometry geometry_;
+    Vector3 offset_{0, 0, 0};  // the scaled centre in the collider object's frame
+    Pose local_;               // in the body object's frame, for compound parts
     Pose under_;
-    std::unique_ptr<btCollisionShape> shape_;
-    std::unique_ptr<btCollisionObject> object_;
+    Pose placedAt_;            // last world pose of the standalone object
+    std::uint64_t placedStamp_ = 0;  // the transform's world stamp when placedAt_ was checked
 };
 
 }  // namespace roomie
