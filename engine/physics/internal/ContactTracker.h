@@ -31,7 +31,11 @@ public:
     void Dispatch();
 
 private:
-    using PairKey = ColliderPair;
+    struct PairKey {  // a trigger and what is in it
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        bool operator==(const PairKey&) const = default;
+    };
     struct Touching {  // one step's contacts of a pair, seen from `a`
         ColliderShape* sa = nullptr;
         ColliderShape* sb = nullptr;
@@ -71,9 +75,9 @@ private:
     // Takes the pair's waiting begin out of waiting_.
     CollisionEvent takeWaiting(const SlotPair& k);
 
-    PairTable<SlotPair, PairState> collisions_;  // pairs with contact points, in the order they came
+    PairTable<PairState> collisions_;  // pairs with contact points, in the order they came
     std::vector<std::pair<SlotPair, CollisionEvent>> waiting_;  // the begins of pending pairs; a few at most
-    PairTable<SlotPair, Touching> stepContacts_;  // in the order the manifolds list them
+    PairTable<Touching> stepContacts_;  // in the order the manifolds list them
     std::vector<PairKey> triggers_;  // trigger first, in the order found
     std::vector<PairKey> stepTriggers_;
     std::vector<BulletScene::Part> overlapScratch_;

@@ -11,14 +11,6 @@
 
 namespace roomie {
 
-class Collider;
-
-struct ColliderPair {
-    Collider* a = nullptr;
-    Collider* b = nullptr;
-    bool operator==(const ColliderPair&) const = default;
-};
-
 // A pair of colliders by their handle slots, which are unique among live colliders: a key that
 // can be read off Bullet's objects without visiting the colliders.
 struct SlotPair {
@@ -27,24 +19,14 @@ struct SlotPair {
     bool operator==(const SlotPair&) const = default;
 };
 
-inline std::uint64_t pairBits(const ColliderPair& k) {
-    // Pointers are aligned, so their low bits say little: multiply them up.
-    return reinterpret_cast<std::uintptr_t>(k.a) * 0x9e3779b97f4a7c15ULL ^
-           reinterpret_cast<std::uintptr_t>(k.b) * 0xc2b2ae3d27d4eb4fULL;
-}
-
-inline std::uint64_t pairBits(const SlotPair& k) {
-    return (static_cast<std::uint64_t>(k.a) << 32 | k.b) * 0x9e3779b97f4a7c15ULL;
-}
-
-template <class Key, class Value>
+template <class Value>
 class PairTable {
 public:
-    using Entry = std::pair<Key, Value>;
+    using Entry = std::pair<SlotPair, Value>;
 
     // The pair's value, made with Value{} when the pair is new. References stay good until the next
     // new pair or erase.
-    Value& operator[](const Key& key) {
+    Value& operator[](const SlotPair& key) {
         if (index_.size() < 2 * (entries_.size() + 1)) grow();
         const std::size_t mask = index_.size() - 1;
         for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
@@ -59,7 +41,7 @@ public:
     }
 
     // The pair's value, or null when the pair is not in the table.
-    Value* find(const Key& key) {
+    Value* find(const SlotPair& key) {
         if (index_.empty()) return nullptr;
         const std::size_t mask = index_.size() - 1;
         for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
@@ -84,9 +66,9 @@ public:
     }
 
 private:
-    static std::size_t hash(const Key& k) {
-        // The high bits folded down for the power-of-two mask.
-        const std::uint64_t h = pairBits(k);
+    static std::size_t hash(const SlotPair& k) {
+        // Multiplied up, and the high bits folded down for the power-of-two mask.
+        const std::uint64_t h = (static_cast<std::uint64_t>(k.a) << 32 | k.b) * 0x9e3779b97f4a7c15ULL;
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 
