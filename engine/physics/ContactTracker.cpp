@@ -22,9 +22,9 @@ Vector3 velocityOf(const ColliderShape& s) { return s.body() ? s.body()->preStep
 }  // namespace
 
 // Handle slots are handed out in creation order, so this order is the same in every run.
-SlotPair ContactTracker::ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped) {
-    swapped = y.slot() < x.slot();
-    return swapped ? SlotPair{y.slot(), x.slot()} : SlotPair{x.slot(), y.slot()};
+SlotPair ContactTracker::ordered(std::uint32_t x, std::uint32_t y, bool& swapped) {
+    swapped = y < x;
+    return swapped ? SlotPair{y, x} : SlotPair{x, y};
 }
 
 bool ContactTracker::contains(const std::vector<PairKey>& pairs, const PairKey& k) {
@@ -62,8 +62,8 @@ bool ContactTracker::stillTouching(const btPersistentManifold& m) {
     const int a = ColliderShape::SoleSlot(*m.getBody0());
     const int b = ColliderShape::SoleSlot(*m.getBody1());
     if (a == ColliderShape::kNoSlot || b == ColliderShape::kNoSlot) return false;
-    const auto ua = static_cast<std::uint32_t>(a), ub = static_cast<std::uint32_t>(b);
-    PairState* state = collisions_.find(ua < ub ? SlotPair{ua, ub} : SlotPair{ub, ua});
+    bool swapped = false;
+    PairState* state = collisions_.find(ordered(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b), swapped));
     if (!state || !state->touching || state->pending) return false;
     state->seenStep = step_;
     return true;
@@ -87,7 +87,7 @@ void ContactTracker::CollectCollisions(btCollisionDispatcher& dispatcher) {
             ColliderShape* sb = ColliderShape::Resolve(m->getBody1(), p.m_index1);
             if (!sa || !sb || sa->trigger() || sb->trigger()) continue;
             if (sa != lastA || sb != lastB) {
-                touching = &stepContacts_[ordered(*sa, *sb, swapped)];
+                touching = &stepContacts_[ordered(sa->slot(), sb->slot(), swapped)];
                 lastA = sa;
                 lastB = sb;
             }

@@ -62,7 +62,8 @@ private:
         bool enter = true;
     };
 
-    static SlotPair ordered(const ColliderShape& x, const ColliderShape& y, bool& swapped);
+    // Two colliders' handle slots, lower first; swapped when y came first.
+    static SlotPair ordered(std::uint32_t x, std::uint32_t y, bool& swapped);
     bool stillTouching(const btPersistentManifold& m);
     static void addPoint(Touching& t, bool swapped, ColliderShape& sa, ColliderShape& sb, Vector3 impulseOnA,
                          Vector3 point, Vector3 normalOnA, float distance, float impulse);
