@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/prefs/Prefs.h"
 
@@ -28,13 +29,14 @@ std::string productKey(std::string_view prefix, const std::string& productId) {
 }  // namespace
 
 // No coin flow goes below zero, so a negative balance is damage and reads as none; a balance
-// stored as a float (by hand or an older build) keeps its whole coins instead of reading as 0.
+// stored as a float (by hand or an older build) keeps its whole coins instead of reading as 0, up
+// to the top of the integer balance. The float is compared as a double: INT_MAX has no float.
 int SaveManager::coinsCount() {
-    constexpr float kNotAFloat = -1.0f;
-    const float stored = Prefs::GetFloat(kCoinsCountKey, kNotAFloat);
-    if (stored != kNotAFloat && std::isfinite(stored)) {
-        constexpr float kMax = 1 << 30;   // coins; exact as a float, and far beyond any balance earned
-        return static_cast<int>(std::clamp(std::floor(stored), 0.0f, kMax));
+    const float stored = Prefs::GetFloat(kCoinsCountKey, std::numeric_limits<float>::quiet_NaN());
+    if (!std::isnan(stored)) {
+        const double whole = std::floor(static_cast<double>(stored));
+        if (!std::isfinite(whole) || whole <= 0) return 0;
+        return whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(whole);
     }
     return std::max(GetInt(kCoinsCountKey), 0);
 }

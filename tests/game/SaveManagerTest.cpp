@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "engine/prefs/Prefs.h"
@@ -77,7 +78,9 @@ TEST_F(SaveManagerTest, StoredCoinsReadAsAWholeBalanceFromZero) {
         int reads;
     } cases[] = {
         {std::int32_t{-5}, 0},  {std::int32_t{250}, 250}, {250.0f, 250},  {250.7f, 250},
-        {-3.0f, 0},             {1e30f, 1 << 30},   // the cap of a float balance
+        {-3.0f, 0},             {1e30f, INT_MAX},   // a float balance stops where an integer one does
+        {std::int32_t{INT_MAX}, INT_MAX}, {2147483648.0f, INT_MAX}, {16777216.0f, 16777216},
+        {std::numeric_limits<float>::infinity(), 0},
         {std::numeric_limits<float>::quiet_NaN(), 0}, {std::string("250"), 0},
     };
     for (const auto& c : cases) {
