@@ -35,9 +35,20 @@ bool Wallet::TrySpend(int amount, std::string_view reason) {
     return true;
 }
 
+bool Wallet::StartWith(int amount, std::string_view reason) {
+    if (amount < 0) {
+        Log::Error("Wallet: refused to start with a negative balance (" + std::to_string(amount) + ") for " +
+                   std::string(reason));
+        return false;
+    }
+    Store(amount);
+    return true;
+}
+
 ActionEvent& Wallet::changed() {
-    static ActionEvent event;
-    return event;
+    // Never destroyed: a label torn down at exit may still unsubscribe after static destructors ran.
+    static ActionEvent* event = new ActionEvent;
+    return *event;
 }
 
 void Wallet::Store(int value) {

@@ -24,9 +24,11 @@ public:
     // false. A negative amount is refused.
     static bool TrySpend(int amount, std::string_view reason);
     static bool CanAfford(int amount) { return amount >= 0 && balance() >= amount; }
+    // A new game's balance, whatever was stored before. A negative amount is refused.
+    static bool StartWith(int amount, std::string_view reason);
 
     // Raised after every change of the balance, with the new balance readable through balance().
-    // Subscribers remove themselves (ActionEvent::Remove) when they go away.
+    // Subscribers remove themselves (ActionEvent::Remove, or a WalletListener) when they go away.
     static ActionEvent& changed();
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
 #include "game/room/Button3D.h"
 #include "game/room/Mode.h"
@@ -49,9 +50,20 @@ void openInfo(const std::string& text) {
 
 }  // namespace
 
+// The pill follows the balance shown or not: the shop hides the room's interface, and the pill
+// must be right the moment it comes back.
+void MainController::Awake() {
+    const Ref<MainController> self(this);
+    LocalSingleton::Awake();
+    if (!self) return;   // a second controller, gone with its object
+    coinsListener_.Listen([this] {
+        if (coinsText) UpdateCoinsCount();
+    });
+}
+
 void MainController::Start() {
     if (SaveManager::isNewGame()) {
-        SaveManager::coinsCount(kStartingCoins);
+        Wallet::StartWith(kStartingCoins, "a new game");
         SaveManager::isNewGame(false);
     }
     Time::targetFrameRate(kTargetFrameRate);
@@ -62,7 +74,7 @@ void MainController::Start() {
 }
 
 void MainController::UpdateCoinsCount() {
-    coinsText->text = std::to_string(SaveManager::coinsCount());
+    coinsText->text = std::to_string(Wallet::balance());
     FitCoinsLabel();
 }
 
@@ -126,15 +138,13 @@ void MainController::RewardedAdClosed() {
 void MainController::AddCoins() {
     musicPausedForAd_ = false;
     SoundManager::Instance()->UnPauseMusic();
-    SaveManager::coinsCount(SaveManager::coinsCount() + coinsCountForAd);
-    UpdateCoinsCount();
+    Wallet::Earn(coinsCountForAd, "a rewarded advert");
     openInfo(coinsMessage(coinsCountForAd));
     SoundManager::Instance()->PlayClip(Assets::TryLoad<AudioClip>(kCoinsEarnSound), 1, 1);
 }
 
 void MainController::AddCoins(int coinsToAdd) {
-    SaveManager::coinsCount(SaveManager::coinsCount() + coinsToAdd);
-    UpdateCoinsCount();
+    Wallet::Earn(coinsToAdd, "coins received");
     openInfo(coinsMessage(coinsToAdd));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
 #include "game/core/LocalSingleton.h"
+#include "game/core/WalletListener.h"
 
 namespace roomie {
 
@@ -42,6 +43,7 @@ class MainController : public LocalSingleton<MainController> {
     bool adaptiveBannerUI = false;
     int coinsCountForAd = 200;
 
+    // Shows the balance; the wallet calls it on every change for as long as the controller lives.
     void UpdateCoinsCount();
     void BUTTON_ChangeMode(int modeIndex);
     void UpdateButtonsPosition();
@@ -57,10 +59,12 @@ class MainController : public LocalSingleton<MainController> {
     void RewardedAdClosed();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     bool musicPausedForAd_ = false;
+    WalletListener coinsListener_;
 
     // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
     void FitCoinsLabel();

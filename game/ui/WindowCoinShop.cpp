@@ -4,7 +4,7 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Wallet.h"
 #include "game/ui/WindowGameplay.h"
 #include "game/ui/Windows.h"
 
@@ -17,15 +17,15 @@ void WindowCoinShop::Reflect(Reflector<WindowCoinShop>& r) {
     r.method("_BackToGameplay_", &WindowCoinShop::_BackToGameplay_);
 }
 
-void WindowCoinShop::OnEnable() { UpdateCoinsCount(); }
-
-void WindowCoinShop::UpdateCoinsCount() {
-    shown_ = SaveManager::coinsCount();
-    if (Text* t = coinsCount.get()) t->text = std::to_string(shown_);
+void WindowCoinShop::OnEnable() {
+    UpdateCoinsCount();
+    coinsListener_.Listen([this] { UpdateCoinsCount(); });
 }
 
-void WindowCoinShop::Update() {
-    if (SaveManager::coinsCount() != shown_) UpdateCoinsCount();
+void WindowCoinShop::OnDisable() { coinsListener_.Stop(); }
+
+void WindowCoinShop::UpdateCoinsCount() {
+    if (Text* t = coinsCount.get()) t->text = std::to_string(Wallet::balance());
 }
 
 void WindowCoinShop::_BackToGameplay_() {

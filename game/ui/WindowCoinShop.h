@@ -1,5 +1,6 @@
 #pragma once
 // The coin shop: the balance, and the way to more coins (the advert offer). Returns to the menu.
+#include "game/core/WalletListener.h"
 #include "game/ui/GUIWindow.h"
 
 namespace roomie {
@@ -15,12 +16,12 @@ class WindowCoinShop : public GUIWindow {
     void _BackToGameplay_();
 
 protected:
-    void OnEnable() override;
     // Coins that arrive while the shop is open (a watched advert) show at once.
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    int shown_ = -1;
+    WalletListener coinsListener_;
 };
 
 }  // namespace roomie

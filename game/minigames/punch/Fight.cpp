@@ -6,7 +6,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterAnimation.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Wallet.h"
 #include "game/minigames/punch/PunchRules.h"
 
 namespace roomie {
@@ -91,7 +91,7 @@ Task Fight::_Punch() {
 void Fight::WinCoinsMaybe() {
     if (Random::Range(0, kCoinDraws) <= kCoinDrawAbove) return;
     PunchRules::BurstCoins(coinsTemplate.get(), coinsSound);
-    SaveManager::coinsCount(SaveManager::coinsCount() + kCoinsPerWin);
+    Wallet::Earn(kCoinsPerWin, "a prize of the punch game");
 }
 
 void Fight::CrackTheScreen() {

@@ -4,17 +4,21 @@
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Wallet.h"
 
 namespace roomie {
 
-void BalanceLabel::Reflect(Reflector<BalanceLabel>& r) { ROOMIE_FIELDS(r, label, shown); }
+void BalanceLabel::Reflect(Reflector<BalanceLabel>& r) { ROOMIE_FIELDS(r, label); }
 
-void BalanceLabel::Update() {
-    const int balance = SaveManager::coinsCount();
-    if (balance == shown) return;
-    shown = balance;
-    label->text = std::to_string(balance);
+void BalanceLabel::OnEnable() {
+    Show();
+    coinsListener_.Listen([this] { Show(); });
+}
+
+void BalanceLabel::OnDisable() { coinsListener_.Stop(); }
+
+void BalanceLabel::Show() {
+    if (Text* t = label.get()) t->text = std::to_string(Wallet::balance());
 }
 
 }  // namespace roomie

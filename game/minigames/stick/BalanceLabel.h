@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/WalletListener.h"
 
 namespace roomie {
 
@@ -14,10 +15,13 @@ class BalanceLabel : public Behaviour {
     Ref<Text> label;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    int shown = -1;  // the balance on the label; none yet
+    void Show();
+
+    WalletListener coinsListener_;
 };
 
 }  // namespace roomie

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Wallet.h"
 #include "game/minigames/stick/StickSoundManager.h"
 #include "game/minigames/stick/WindowGameOver.h"
 
@@ -30,7 +31,7 @@ void GameManager::Score() {
 
 void GameManager::AddCoins() {
     coinsCount += coinsPlus;
-    SaveManager::coinsCount(SaveManager::coinsCount() + coinsPlus);
+    Wallet::Earn(coinsPlus, "a coin of the stick game");
 }
 
 void GameManager::GameOver() {
