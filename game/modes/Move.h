@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/InventoryItem.h"
 
 namespace roomie {
 
@@ -17,6 +18,9 @@ struct Move {
     int price = 0;   // coins
     bool isExclusive = false;
     std::shared_ptr<AudioClip> danceMusic;  // may be none
+
+    // Moves are owned, never worn, so none is one of a kind.
+    InventoryItem Item() const { return {id, price, {}}; }
 };
 
 }  // namespace roomie

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharacterAnimation.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Inventory.h"
 #include "game/modes/MusicPlayer.h"
 #include "game/modes/WindowMoves.h"
-#include "game/room/MainController.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/Windows.h"
 
@@ -31,21 +29,20 @@ void MoveButton::Init(const Move& move) {
 }
 
 void MoveButton::UpdateButton() {
-    const bool owned = SaveManager::IsProductBought(myMove.id);
+    const bool owned = Inventory::IsOwned(myMove.id);
     if (SceneObject* o = buttonDo.get()) o->SetActive(owned);
     if (SceneObject* o = buttonBuy.get()) o->SetActive(!owned);
 }
 
 void MoveButton::btn_Buy() {
-    if (SaveManager::coinsCount() < myMove.price) {
+    const Inventory::Purchase purchase = Inventory::Buy(myMove.Item());
+    if (purchase == Inventory::Purchase::Refused) {
         if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kNoCoins, {}, kOk);
         return;
     }
-    SaveManager::BuyProduct(myMove.id);
-    SaveManager::coinsCount(SaveManager::coinsCount() - myMove.price);
-    // The room's balance shows the new count at once rather than at its next refresh.
-    if (MainController* main = World::FindObjectOfType<MainController>()) main->UpdateCoinsCount();
-    if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kBought + myMove.name, {}, kOk);
+    // An owned move is not paid for again; its button only catches up.
+    if (purchase == Inventory::Purchase::Bought)
+        if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kBought + myMove.name, {}, kOk);
     UpdateButton();
 }
 

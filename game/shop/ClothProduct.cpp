@@ -8,10 +8,8 @@ namespace roomie {
 void ClothProduct::Reflect(Reflector<ClothProduct>& r) { r.base<Product>(); }
 
 void ClothProduct::Apply() {
-    ClothesController* clothes = ClothesController::Instance.get();
-    if (isVariable && clothes)
-        for (Product* other : clothes->VariableProductsInCategory(category)) other->Unapply();
-    Product::Apply();
+    if (ClothesController* clothes = ClothesController::Instance.get()) clothes->ApplyProduct(*this);
+    else Product::Apply();
 }
 
 }  // namespace roomie

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Sprite.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Inventory.h"
 
 namespace roomie {
 
@@ -13,11 +13,11 @@ void Product::Reflect(Reflector<Product>& r) {
     r.property("IsApplied", &Product::IsApplied);
 }
 
-bool Product::IsBought() const { return SaveManager::IsProductBought(id); }
-bool Product::IsApplied() const { return SaveManager::IsProductApplied(id); }
+bool Product::IsBought() const { return Inventory::IsOwned(id); }
+bool Product::IsApplied() const { return Inventory::IsApplied(id); }
 
-void Product::Apply() { SaveManager::SetProductApplied(id, true); }
-void Product::Unapply() { SaveManager::SetProductApplied(id, false); }
+void Product::Apply() { Inventory::Apply(Item()); }
+void Product::Unapply() { Inventory::Unapply(Item()); }
 
 void Product::Show() {
     if (SceneObject* o = sceneObject.get()) o->SetActive(true);
@@ -33,5 +33,7 @@ void Product::UpdateVisibility() {
 
 // A plain copy: the scene object is shared, not duplicated.
 Product Product::Clone() const { return Product(*this); }
+
+InventoryItem Product::Item() const { return {id, price, isVariable ? CategoryName(category) : std::string()}; }
 
 }  // namespace roomie

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/InventoryItem.h"
 #include "game/shop/ProductCategory.h"
 
 namespace roomie {
@@ -35,12 +36,16 @@ class Product {
 
     bool IsBought() const;
     bool IsApplied() const;
+    // Marks it applied, and nothing else: the one-of-a-kind rule needs the catalogue's records.
     virtual void Apply();
+    // Refused for a one-of-a-kind product, which is only ever replaced.
     void Unapply();
     void Show();
     void Hide();
     void UpdateVisibility();
     Product Clone() const;
+    // The product as the inventory knows it: a one-of-a-kind product's group is its category.
+    InventoryItem Item() const;
 };
 
 }  // namespace roomie

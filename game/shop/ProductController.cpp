@@ -1,7 +1,7 @@
 #include "game/shop/ProductController.h"
 
 #include "engine/reflect/Reflect.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Inventory.h"
 
 namespace roomie {
 
@@ -29,6 +29,20 @@ std::vector<Product*> ProductController::VariableProductsInCategory(ProductCateg
     return variable;
 }
 
+Product* ProductController::FindProduct(const std::string& id) {
+    for (Product* p : Products())
+        if (p->id == id) return p;
+    return nullptr;
+}
+
+std::vector<InventoryItem> ProductController::Items() {
+    std::vector<InventoryItem> items;
+    for (const Product* p : Products()) items.push_back(p->Item());
+    return items;
+}
+
+void ProductController::ApplyProduct(const Product& product) { Inventory::Apply(product.Item(), Items()); }
+
 std::vector<Product*> ProductController::StandardProducts() {
     std::vector<Product*> standard;
     for (Product* p : Products())
@@ -41,8 +55,8 @@ void ProductController::UpdateStandardProducts() {
     // keeps that choice.
     for (Product* p : StandardProducts()) {
         if (p->IsBought()) continue;
-        SaveManager::BuyProduct(p->id);
-        SaveManager::SetProductApplied(p->id, true);
+        Inventory::Grant(p->id);
+        Inventory::Apply(p->Item());   // the default alone: others of its kind keep their flags
     }
 }
 

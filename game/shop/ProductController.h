@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/InventoryItem.h"
 #include "game/shop/Product.h"
 
 namespace roomie {
@@ -21,6 +22,12 @@ class ProductController : public Behaviour {
     std::vector<Product*> ProductsInCategory(ProductCategory category);
     // The one-of-a-kind products of a category, owned or not.
     std::vector<Product*> VariableProductsInCategory(ProductCategory category);
+    // The first record with that id; none when the catalogue no longer lists it.
+    Product* FindProduct(const std::string& id);
+    // Every record as the inventory knows it, in catalogue order.
+    std::vector<InventoryItem> Items();
+    // Applies the product under the one-of-a-kind rule across this catalogue.
+    void ApplyProduct(const Product& product);
 
     virtual void UpdateStandardProducts();
     virtual void UpdateProductsVisibility();

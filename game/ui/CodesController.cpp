@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/Reflect.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Inventory.h"
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
 #include "game/ui/WindowInfo.h"
@@ -46,7 +46,7 @@ void CodesController::CODE_ClearPrefs() {
 }
 
 void CodesController::openProduct(const std::string& productId, const std::string& message) {
-    SaveManager::BuyProduct(productId);
+    Inventory::Grant(productId);
     if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(message, {}, "Ok");
 }
 
