@@ -12,7 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/core/SaveManager.h"
+#include "game/core/Inventory.h"
+#include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
@@ -26,8 +27,8 @@ namespace roomie {
 
 void WindowShop::Reflect(Reflector<WindowShop>& r) {
     r.base<GUIWindow>();
-    ROOMIE_FIELDS(r, categoryButtons, shopPanel, coinsText, bottomArea, roomInterface, currentProductIndex,
-                  currentCategory);
+    ROOMIE_FIELDS(r, categoryButtons, shopPanel, coinsText, bottomArea, roomInterface, currentCategoryProducts,
+                  currentProductIndex, currentProduct, currentCategory);
     r.method("ChangeCategory", &WindowShop::ChangeCategory);
     r.method("btn_ChangeCategory", &WindowShop::btn_ChangeCategory);
     r.method("btn_ChangeProduct", &WindowShop::btn_ChangeProduct);
@@ -40,6 +41,7 @@ void WindowShop::Reflect(Reflector<WindowShop>& r) {
 
 void WindowShop::OnEnable() {
     UpdateCoinsCount();
+    coinsListener_.Listen([this] { UpdateCoinsCount(); });
     liftBottom(true);
     hiddenInterface_.clear();
     for (const auto& o : roomInterface)
@@ -54,6 +56,7 @@ void WindowShop::Update() {
 }
 
 void WindowShop::OnDisable() {
+    coinsListener_.Stop();
     UpdateProductsVisibility();
     for (const auto& o : hiddenInterface_)
         if (SceneObject* obj = o.get()) obj->SetActive(true);
@@ -63,11 +66,12 @@ void WindowShop::OnDisable() {
 void WindowShop::ChangeCategory(ProductCategory category) {
     UpdateProductsVisibility();
     currentCategory = category;
-    ProductController* catalogue = productController();
-    currentCategoryProducts = catalogue ? catalogue->ProductsInCategory(category) : std::vector<Product*>{};
+    currentCategoryProducts.clear();
+    if (ProductController* catalogue = productController())
+        for (const Product* p : catalogue->ProductsInCategory(category)) currentCategoryProducts.emplace_back(*catalogue, p->id);
     currentProductIndex = 0;
     for (int i = 0; i < static_cast<int>(currentCategoryProducts.size()); ++i)
-        if (currentCategoryProducts[i]->IsApplied()) {
+        if (const Product* p = currentCategoryProducts[i].get(); p && p->IsApplied()) {
             currentProductIndex = i;
             break;
         }
@@ -96,19 +100,21 @@ void WindowShop::btn_ChangeProduct(int dir) {
 }
 
 void WindowShop::btn_Buy() {
-    if (!currentProduct) return;
-    const int balance = SaveManager::coinsCount();
-    if (balance < currentProduct->price) {
-        if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kNoCoinsText, {}, "Ok");
-        SoundManager::PlaySound("Sounds/noCoins");
-        return;
+    const Product* product = currentProduct.get();
+    if (!product) return;
+    switch (Inventory::Buy(product->Item())) {
+        case Inventory::Purchase::Refused:
+            if (WindowInfo* info = Windows::GetWindow<WindowInfo>()) info->OpenInfo(kNoCoinsText, {}, "Ok");
+            SoundManager::PlaySound("Sounds/noCoins");
+            return;
+        case Inventory::Purchase::Bought:
+            SoundManager::PlaySound("Sounds/productBought");
+            popCounter();
+            break;
+        case Inventory::Purchase::AlreadyOwned:   // nothing to pay again: it is only put on
+            break;
     }
-    SoundManager::PlaySound("Sounds/productBought");
-    SaveManager::BuyProduct(currentProduct->id);
-    SaveManager::coinsCount(balance - currentProduct->price);
     ApplyCurrentProduct();
-    UpdateCoinsCount();
-    popCounter();
 }
 
 void WindowShop::popCounter() {
@@ -139,9 +145,10 @@ void WindowShop::UpdateProductInfo() {
     const int count = static_cast<int>(currentCategoryProducts.size());
     currentProduct = currentProductIndex >= 0 && currentProductIndex < count
                          ? currentCategoryProducts[currentProductIndex]
-                         : nullptr;
-    if (ShopPanel* panel = shopPanel.get()) panel->ShowProduct(currentProduct);
-    if (currentProduct) currentProduct->Show();
+                         : ProductRef();
+    Product* product = currentProduct.get();
+    if (ShopPanel* panel = shopPanel.get()) panel->ShowProduct(product);
+    if (product) product->Show();
 }
 
 void WindowShop::UpdateCategoryButtons() {
@@ -154,16 +161,20 @@ void WindowShop::HideVariableProductsInCategory() {
         for (Product* p : catalogue->VariableProductsInCategory(currentCategory)) p->Hide();
 }
 
+// The one-of-a-kind rule spans the shop's own catalogue, clothes and decor alike.
 void WindowShop::ApplyCurrentProduct() {
-    if (!currentProduct) return;
-    currentProduct->Apply();
+    const Product* product = currentProduct.get();
+    if (!product) return;
+    if (ProductController* catalogue = productController()) catalogue->ApplyProduct(*product);
+    else Inventory::Apply(product->Item());
     updatePanelButton();
     UpdateProductsVisibility();
 }
 
 void WindowShop::UnapplyCurrentProduct() {
-    if (!currentProduct) return;
-    SaveManager::SetProductApplied(currentProduct->id, false);
+    const Product* product = currentProduct.get();
+    if (!product) return;
+    Inventory::Unapply(product->Item());
     updatePanelButton();
     UpdateProductsVisibility();
 }
@@ -173,14 +184,12 @@ void WindowShop::UpdateProductsVisibility() {
 }
 
 void WindowShop::UpdateCoinsCount() {
-    const std::string balance = std::to_string(SaveManager::coinsCount());
+    const std::string balance = std::to_string(Wallet::balance());
     if (Text* t = coinsText.get()) {
         if (coinsFontSize <= 0) coinsFontSize = t->fontSize;
         t->text = balance;
         ShopPanel::FitToWidth(*t, coinsFontSize);
     }
-    // The room's own display too, which otherwise shows the old balance until the next scene.
-    if (MainController* r = room(); r && r->coinsText.get()) r->UpdateCoinsCount();
 }
 
 MainController* WindowShop::room() { return World::FindObjectOfType<MainController>(true); }
@@ -198,14 +207,8 @@ void WindowShop::liftBottom(bool bannerShown) {
     area->offsetMin.y = scale > 0 ? pixels / scale : 0;
 }
 
-void WindowShop::unapplyOtherVariables() {
-    if (!currentProduct || !currentProduct->isVariable) return;
-    if (ProductController* catalogue = productController())
-        for (Product* p : catalogue->VariableProductsInCategory(currentProduct->category)) p->Unapply();
-}
-
 void WindowShop::updatePanelButton() {
-    if (ShopPanel* panel = shopPanel.get()) panel->UpdateButton(currentProduct);
+    if (ShopPanel* panel = shopPanel.get()) panel->UpdateButton(currentProduct.get());
 }
 
 }  // namespace roomie

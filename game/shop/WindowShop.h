@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/core/WalletListener.h"
 #include "game/shop/Product.h"
+#include "game/shop/ProductRef.h"
 #include "game/ui/GUIWindow.h"
 
 namespace roomie {
@@ -32,10 +34,11 @@ class WindowShop : public GUIWindow {
     // The room's own controls (its interface, the music bar), out of sight while shopping: the shop
     // takes every touch, so showing them would only invite taps that do nothing.
     std::vector<Ref<SceneObject>> roomInterface;
-    // Fixed when the category is chosen; pointers into the catalogue's own records.
-    std::vector<Product*> currentCategoryProducts;
+    // Fixed when the category is chosen. Held by id: a product the catalogue no longer lists reads
+    // as none instead of pointing into a list that is gone.
+    std::vector<ProductRef> currentCategoryProducts;
     int currentProductIndex = 0;
-    Product* currentProduct = nullptr;
+    ProductRef currentProduct;
     ProductCategory currentCategory = ProductCategory::Outfit;
 
     // The catalogue this shop sells from; none in the base.
@@ -54,6 +57,7 @@ class WindowShop : public GUIWindow {
     virtual void ApplyCurrentProduct();
     void UnapplyCurrentProduct();
     virtual void UpdateProductsVisibility();
+    // The balance label; it follows the wallet while the shop is open.
     void UpdateCoinsCount();
 
 protected:
@@ -62,7 +66,6 @@ protected:
     void Update() override;
     // However the window goes away, no preview outlives it.
     void OnDisable() override;
-    void unapplyOtherVariables();
     void updatePanelButton();
     // The main room's controller, if the scene has one.
     static MainController* room();
@@ -76,6 +79,7 @@ private:
     bool bannerShownBelow = true;   // whether the banner shows under this shop
     bool liftedForLoadedBanner = false;
     std::vector<Ref<SceneObject>> hiddenInterface_;  // what this opening hid, to show again
+    WalletListener coinsListener_;
 };
 
 }  // namespace roomie

@@ -14,9 +14,4 @@ void WindowShopClothes::OnEnable() {
     ChangeCategory(ProductCategory::Outfit);
 }
 
-void WindowShopClothes::ApplyCurrentProduct() {
-    unapplyOtherVariables();
-    WindowShop::ApplyCurrentProduct();
-}
-
 }  // namespace roomie

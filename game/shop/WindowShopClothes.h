@@ -8,7 +8,6 @@ class WindowShopClothes : public WindowShop {
     ROOMIE_REFLECT(WindowShopClothes)
 
     ProductController* productController() override;
-    void ApplyCurrentProduct() override;
 
 protected:
     void OnEnable() override;

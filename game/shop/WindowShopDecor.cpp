@@ -45,11 +45,6 @@ void WindowShopDecor::OnDestroy() {
     if (roomTakenAway) setBannerShown(true);
 }
 
-void WindowShopDecor::ApplyCurrentProduct() {
-    unapplyOtherVariables();
-    WindowShop::ApplyCurrentProduct();
-}
-
 ProductCategory WindowShopDecor::openingCategory() {
     constexpr auto first = static_cast<ProductCategory>(0);
     DecorController* decor = DecorController::Instance.get();

@@ -11,7 +11,6 @@ class WindowShopDecor : public WindowShop {
     ProductController* productController() override;
     void Open() override;
     void Close() override;
-    void ApplyCurrentProduct() override;
 
 protected:
     // A banner that finishes loading while the shop is open shows itself: put it away too.
