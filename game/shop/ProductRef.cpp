@@ -29,7 +29,9 @@ void FieldCodec<ProductRef>::FromJson(const Json&, ProductRef&, const RefResolve
     throw ReflectError("read-only: the shop takes its products from its catalogue");
 }
 
-void FieldCodec<ProductRef>::Remap(ProductRef& v, const RemapFn& fn) { FieldCodec<Ref<ProductController>>::Remap(v.catalogue(), fn); }
+void FieldCodec<ProductRef>::Remap(ProductRef& v, const RemapFn& fn) {
+    FieldCodec<Ref<ProductController>>::Remap(v.catalogue(), fn);
+}
 
 ValueNode FieldCodec<ProductRef>::Node(ProductRef& v) {
     ValueNode n;

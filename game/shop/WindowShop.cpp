@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/Inventory.h"
-#include "game/core/Wallet.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Wallet.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
 #include "game/shop/ProductController.h"
@@ -68,7 +68,8 @@ void WindowShop::ChangeCategory(ProductCategory category) {
     currentCategory = category;
     currentCategoryProducts.clear();
     if (ProductController* catalogue = productController())
-        for (const Product* p : catalogue->ProductsInCategory(category)) currentCategoryProducts.emplace_back(*catalogue, p->id);
+        for (const Product* p : catalogue->ProductsInCategory(category))
+            currentCategoryProducts.emplace_back(*catalogue, p->id);
     currentProductIndex = 0;
     for (int i = 0; i < static_cast<int>(currentCategoryProducts.size()); ++i)
         if (const Product* p = currentCategoryProducts[i].get(); p && p->IsApplied()) {

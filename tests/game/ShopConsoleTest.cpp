@@ -86,8 +86,8 @@ TEST_F(ShopConsoleTest, TheShopsChoiceIsReadOnlyToTheConsole) {
     EXPECT_EQ(Get("currentCategory"), "Outfit");
     const std::string shown = std::to_string(Get("currentProductIndex").get<int>());
     EXPECT_EQ(Get("currentProduct.name"), Get("currentCategoryProducts." + shown + ".name"));
-    const Json answer = Send(R"({"cmd": "set", "target": "@WindowShopClothes", "field": "currentProduct", "value": null})",
-                             false);
+    const Json answer =
+        Send(R"({"cmd": "set", "target": "@WindowShopClothes", "field": "currentProduct", "value": null})", false);
     EXPECT_EQ(answer.value("kind", ""), "field");
 }
 
