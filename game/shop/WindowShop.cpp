@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Services.h"
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
@@ -183,7 +184,7 @@ void WindowShop::UpdateCoinsCount() {
     if (MainController* r = room(); r && r->coinsText.get()) r->UpdateCoinsCount();
 }
 
-MainController* WindowShop::room() { return World::FindObjectOfType<MainController>(true); }
+MainController* WindowShop::room() { return Service<MainController>::Find(); }
 
 void WindowShop::liftBottom(bool bannerShown) {
     bannerShownBelow = bannerShown;
@@ -192,7 +193,7 @@ void WindowShop::liftBottom(bool bannerShown) {
     if (!area) return;
     float pixels = 0;
     if (bannerShown && AdsManager::bannerLoaded)
-        if (const auto* ads = World::FindObjectOfType<AdsManager>(true)) pixels = ads->bannerSizePixels;
+        if (const AdsManager* ads = Service<AdsManager>::Find()) pixels = ads->bannerSizePixels;
     const Canvas* canvas = area->object().GetComponentInParent<Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     area->offsetMin.y = scale > 0 ? pixels / scale : 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Services.h"
 #include "game/core/SoundManager.h"
 #include "game/modes/ModeDance.h"
 #include "game/modes/ModeDance.h"
@@ -56,7 +57,7 @@ void WindowSettings::UpdateVolumes() {
     if (Slider* s = soundsSlider.get()) SaveManager::soundsVolume(s->value);
     if (Slider* m = musicSlider.get()) SaveManager::musicVolume(m->value);
     // The dance music follows the setting too, whichever mode is open.
-    if (ModeDance* dance = World::FindObjectOfType<ModeDance>()) dance->UpdateMusicVolume();
+    if (const Ref<ModeDance> dance = Service<ModeDance>::IfLive()) dance->UpdateMusicVolume();
     SoundManager::Instance()->UpdateMusicVolume();
 }
 
