@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/core/World.h"
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
@@ -14,7 +13,6 @@
 #include "game/core/SaveManager.h"
 #include "game/core/Services.h"
 #include "game/core/SoundManager.h"
-#include "game/modes/ModeDance.h"
 #include "game/modes/ModeDance.h"
 
 namespace roomie {
