@@ -43,6 +43,10 @@ class AdsManager : public Singleton<AdsManager> {
     float bannerSizePixels = 0;        // screen pixels, taken when the banner has loaded
     static inline ActionEvent OnVideoLoaded;
     static inline ActionEvent OnRewardEarned;
+    // A rewarded advert closed, reward or not; the banner has loaded. Raised on the main thread for
+    // whoever listens (the room's controller), so the advert service knows nothing of the room.
+    static inline ActionEvent OnRewardedClosed;
+    static inline ActionEvent OnBannerLoaded;
     float adsDelayTimer = 0;           // seconds of game time since the last interstitial
     static inline bool bannerLoaded = false;   // once true, true for the rest of the run
     int gameOverCount = -1;

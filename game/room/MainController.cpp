@@ -49,6 +49,23 @@ void openInfo(const std::string& text) {
 
 }  // namespace
 
+void MainController::Awake() {
+    LocalSingleton::Awake();
+    if (Service<MainController>::slot.get() != this) return;  // a duplicate: its object is gone
+    const Ref<MainController> self(this);
+    rewardedClosedListener_ = AdsManager::OnRewardedClosed.Add([self] {
+        if (MainController* c = self.get()) c->RewardedAdClosed();
+    });
+    bannerLoadedListener_ = AdsManager::OnBannerLoaded.Add([self] {
+        if (MainController* c = self.get()) c->UpdateBannerSize();
+    });
+}
+
+void MainController::OnDestroy() {
+    AdsManager::OnRewardedClosed.Remove(rewardedClosedListener_);
+    AdsManager::OnBannerLoaded.Remove(bannerLoadedListener_);
+}
+
 void MainController::Start() {
     if (SaveManager::isNewGame()) {
         SaveManager::coinsCount(kStartingCoins);

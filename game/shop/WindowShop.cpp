@@ -19,7 +19,7 @@
 #include "game/shop/CategoryButton.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ShopPanel.h"
-#include "game/ui/WindowGameplay.h"
+#include "game/ui/MenuWindow.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/Windows.h"
 
@@ -131,7 +131,7 @@ void WindowShop::btn_Unapply() {
 }
 
 void WindowShop::btn_BackToGameplay_() {
-    if (WindowGameplay* menu = Windows::GetWindow<WindowGameplay>()) menu->Open();
+    MenuWindow::Return();
     UpdateProductsVisibility();
     Close();
 }
