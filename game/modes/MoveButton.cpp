@@ -11,8 +11,8 @@
 #include "game/modes/MusicPlayer.h"
 #include "game/modes/WindowMoves.h"
 #include "game/room/MainController.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

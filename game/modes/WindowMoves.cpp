@@ -4,7 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/modes/MoveButton.h"
-#include "game/ui/MenuWindow.h"
+#include "game/windows/MenuWindow.h"
 
 namespace roomie {
 

@@ -17,8 +17,8 @@
 #include "game/core/SoundManager.h"
 #include "game/room/Button3D.h"
 #include "game/room/Mode.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

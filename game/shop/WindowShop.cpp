@@ -19,9 +19,9 @@
 #include "game/shop/CategoryButton.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ShopPanel.h"
-#include "game/ui/MenuWindow.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/MenuWindow.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

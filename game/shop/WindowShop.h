@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/shop/Product.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

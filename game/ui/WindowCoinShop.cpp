@@ -5,7 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
-#include "game/ui/MenuWindow.h"
+#include "game/windows/MenuWindow.h"
 
 namespace roomie {
 

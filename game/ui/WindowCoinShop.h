@@ -1,6 +1,6 @@
 #pragma once
 // The coin shop: the balance, and the way to more coins (the advert offer). Returns to the menu.
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay menu, hub of the main scene's windows: settings, the coin shop and the two shops open
 // from it and return to it.
-#include "game/ui/MenuWindow.h"
+#include "game/windows/MenuWindow.h"
 
 namespace roomie {
 

@@ -21,7 +21,7 @@
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
 #include "game/ui/WindowAds.h"
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 
 namespace roomie {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/ui/MenuWindow.h"
+#include "game/windows/MenuWindow.h"
 
-#include "game/ui/Windows.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

@@ -2,7 +2,7 @@
 // A menu that other windows are opened from and return to (the gameplay menu is the one). The menu
 // opens those windows, so it sits above them in the code; they return through this base and never
 // name the menu itself.
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 
