@@ -7,7 +7,7 @@
 #include "game/character/CharacterFace.h"
 #include "game/character/CharacterJump.h"
 #include "game/character/CharacterRagdoll.h"
-#include "game/character/CharacterScale.h"
+#include "game/props/CharacterScale.h"
 #include "game/character/FaceExpression.h"
 #include "game/character/FacePatch.h"
 #include "game/core/SoundManager.h"
