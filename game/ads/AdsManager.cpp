@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/reflect/Reflect.h"
 
 namespace roomie {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/BannerView.h"
-#include "engine/platform/InterstitialAd.h"
-#include "engine/platform/RewardedAd.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/ads/RewardedAd.h"
 #include "engine/reflect/Reflector.h"
 #include "game/core/ActionEvent.h"
 #include "game/core/Singleton.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/EngineSystems.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

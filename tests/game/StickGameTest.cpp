@@ -17,7 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
