@@ -9,7 +9,7 @@
 #include "engine/console/ConsoleError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/platform/StateHash.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonValue.h"

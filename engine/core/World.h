@@ -106,7 +106,6 @@ private:
     void runHook(int list, const char* name, Hook hook);
     void listHooks(Behaviour& b);
     void runStarts();
-    void forEachLive(const std::function<void(Behaviour&)>& fn);
     void endOfFrame();
     void processDestroys();
     void switchScene(std::unique_ptr<SceneObject> staged, const std::string& name);

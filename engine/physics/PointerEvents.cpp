@@ -55,8 +55,8 @@ void PointerEvents::Update(PhysicsWorld& physics) {
         const Ref<Collider> pressed = press_;
         press_ = nullptr;
         pressing_ = false;
-        if (pressed && pressed == hit) send(pressed.get(), &BehaviourHooks::PointerUpAsButton);
         send(pressed.get(), &BehaviourHooks::PointerUp);
+        if (pressed && pressed == hit) send(pressed.get(), &BehaviourHooks::PointerUpAsButton);
     }
 }
 

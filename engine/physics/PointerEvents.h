@@ -1,9 +1,10 @@
 #pragma once
 // Internal to engine/physics: the primary pointer's events on colliders, decided once a frame from a
-// ray out of the main camera. Per frame, in order: exit and enter as the collider under the pointer
-// changes; down (pressed over a collider); drag (every later frame while held, to the collider that
-// got the down); up-as-button (released over that same collider) and up (released, to the collider
-// that got the down). A pointer captured by the user interface is over no collider.
+// ray out of the main camera, in the order docs/lifecycle.md gives for colliders and UI alike: exit
+// and enter as the collider under the pointer changes; down (pressed over a collider); drag (every
+// later frame while held, to the collider that got the down); up (released, to the collider that got
+// the down), then up-as-button (released over that same collider). A pointer captured by the user
+// interface is over no collider.
 // Hooks go to the active, enabled behaviours of the collider's object, and only while the collider
 // itself is enabled and active.
 #include "engine/core/Handle.h"

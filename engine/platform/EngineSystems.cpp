@@ -12,7 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/platform/PrefsCommitSystem.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/AdCloseControl.h"
+#include "engine/ads/AdCloseControl.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/FixedJoint.h"

@@ -79,8 +79,8 @@ void UISystem::OnFrameStart() {
     if (input->pointerDown()) {
         pressed_ = over;
         send(over, &BehaviourHooks::PointerDown);
-    } else if (input->pointerHeld() && pressed_ && pointer != lastPointer_) {
-        send(pressed_.get(), &BehaviourHooks::PointerDrag);
+    } else if (input->pointerHeld() && pressed_) {
+        send(pressed_.get(), &BehaviourHooks::PointerDrag);  // every held frame, as on colliders
     }
     // Pressed on UI: the press stays with the UI until it is let go, wherever the pointer goes.
     captured_ = over != nullptr || (pressed_.get() != nullptr && (input->pointerHeld() || input->pointerUp()));
@@ -90,7 +90,6 @@ void UISystem::OnFrameStart() {
         if (was == over) send(was, &BehaviourHooks::PointerUpAsButton);
         pressed_ = nullptr;
     }
-    lastPointer_ = pointer;
     input->pointerCaptured(captured_);
 }
 

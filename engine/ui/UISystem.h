@@ -1,9 +1,9 @@
 #pragma once
 // The UI's part of the frame. At frame start (after the input system applied the frame's events)
-// it finds the topmost raycast target under the primary pointer, sends pointer hooks (enter, down,
-// drag, up, up-as-button, exit) to the behaviours of the control it belongs to (the nearest
-// Selectable up the tree, else the graphic's own object), and tells the input system whether the
-// pointer is captured, so colliders do not also get it. At render it draws every canvas.
+// it finds the topmost raycast target under the primary pointer, sends pointer hooks (in the order
+// docs/lifecycle.md gives, the same as colliders get) to the behaviours of the control it belongs
+// to (the nearest Selectable up the tree, else the graphic's own object), and tells the input system
+// whether the pointer is captured, so colliders do not also get it. At render it draws every canvas.
 #include <optional>
 #include <vector>
 
@@ -44,7 +44,6 @@ private:
     UiLayout layout_;
     Ref<SceneObject> pressed_;
     Ref<SceneObject> hovered_;
-    Vector2 lastPointer_{0, 0};
     bool captured_ = false;
     bool registered_ = false;
 };

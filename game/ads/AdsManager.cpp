@@ -5,9 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 #include "engine/reflect/Reflect.h"
-#include "game/room/MainController.h"
 
 namespace roomie {
 namespace {
@@ -107,7 +106,7 @@ void AdsManager::CreateRewarded() {
     rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) {
         s.rewardedAd->LoadAd(AdRequest{});
         // Closed without the reward, the room still gets its music back.
-        if (auto* controller = World::FindObjectOfType<MainController>(true)) controller->RewardedAdClosed();
+        OnRewardedClosed.Invoke();
     });
     rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager&) {
         Log::Warning(kRewardEarned);
@@ -120,8 +119,8 @@ void AdsManager::RequestBanner() {
     bannerView->OnBannerAdLoaded = onMainThread([](AdsManager& s) {
         bannerLoaded = true;
         s.bannerSizePixels = s.bannerView->GetHeightInPixels();
-        // Only a scene that has a main controller makes room for the banner; none is made for it.
-        if (auto* controller = World::FindObjectOfType<MainController>(true)) controller->UpdateBannerSize();
+        // Only a scene whose main controller listens makes room for the banner.
+        OnBannerLoaded.Invoke();
     });
     bannerView->LoadAd(AdRequest{});
 }

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/BannerView.h"
-#include "engine/platform/InterstitialAd.h"
-#include "engine/platform/RewardedAd.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/ads/RewardedAd.h"
 #include "engine/reflect/Reflector.h"
 #include "game/core/ActionEvent.h"
 #include "game/core/Singleton.h"
@@ -43,6 +43,10 @@ class AdsManager : public Singleton<AdsManager> {
     float bannerSizePixels = 0;        // screen pixels, taken when the banner has loaded
     static inline ActionEvent OnVideoLoaded;
     static inline ActionEvent OnRewardEarned;
+    // A rewarded advert closed, reward or not; the banner has loaded. Raised on the main thread for
+    // whoever listens (the room's controller), so the advert service knows nothing of the room.
+    static inline ActionEvent OnRewardedClosed;
+    static inline ActionEvent OnBannerLoaded;
     float adsDelayTimer = 0;           // seconds of game time since the last interstitial
     static inline bool bannerLoaded = false;   // once true, true for the rest of the run
     int gameOverCount = -1;

@@ -35,7 +35,7 @@ void CharacterAnimation::Reflect(Reflector<CharacterAnimation>& r) {
 
 void CharacterAnimation::Awake() {
     LocalSingleton::Awake();
-    if (instance_.get() != this) return;  // a duplicate: its object is gone
+    if (Service<CharacterAnimation>::slot.get() != this) return;  // a duplicate: its object is gone
     ChangeAnimatorType(AnimatorType::Main);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/flow/Task.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/Services.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace roomie {
@@ -22,7 +23,7 @@ class CharacterFace : public Behaviour {
     static constexpr int kEyeMaterial = 1;           // slot of the eye texture on eyesMesh
 
     // The face of the current scene, set before its first frame.
-    static inline Ref<CharacterFace> Instance;
+    static inline Ref<CharacterFace>& Instance = Service<CharacterFace>::slot;  // weak: none once the scene is gone
 
     Ref<LegacyAnimation> mouthAnimation;
     Ref<MeshRenderer> eyesMesh;

@@ -26,7 +26,6 @@ class CharacterJump : public Behaviour {
 
     void BackToNormalScale();
     void BackToNormalAngle();
-    float DeltaY() const { return deltaY; }
     // The swipe amount for a finger that moved from startY to currentY (pixels) on a screen
     // screenHeight pixels high, clamped to ±kMaxDelta.
     static float SwipeDelta(float startY, float currentY, float screenHeight);

@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace roomie {
@@ -40,6 +39,5 @@ Behaviour* ExtensionMethods::AddComponent(SceneObject& object, const Behaviour& 
     return added ? GetCopyOf(*added, source) : nullptr;
 }
 
-void ExtensionMethods::SendMessage(SceneObject&, const std::string& methodName) { Log::Info(methodName); }
 
 }  // namespace roomie

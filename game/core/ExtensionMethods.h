@@ -32,8 +32,6 @@ public:
     static Behaviour* GetCopyOf(Behaviour& destination, const Behaviour& source);
     // Adds a behaviour of source's type to `object` and copies source's values into it.
     static Behaviour* AddComponent(SceneObject& object, const Behaviour& source);
-    // Only logs the method name.
-    static void SendMessage(SceneObject& object, const std::string& methodName);
 };
 
 }  // namespace roomie

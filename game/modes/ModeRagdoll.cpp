@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterRagdoll.h"
+#include "game/core/Services.h"
 
 namespace roomie {
 
@@ -14,8 +15,7 @@ void ModeRagdoll::OpenModeAction() { flipRagdoll(); }
 void ModeRagdoll::CloseModeAction() { flipRagdoll(); }
 
 void ModeRagdoll::flipRagdoll() {
-    CharacterRagdoll* ragdoll = World::FindObjectOfType<CharacterRagdoll>();
-    if (!ragdoll) return;
+    const Ref<CharacterRagdoll> ragdoll = Service<CharacterRagdoll>::Of(*this);
     ragdoll->currentState = !ragdoll->currentState;
     ragdoll->SetState();
 }

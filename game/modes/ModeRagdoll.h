@@ -12,7 +12,7 @@ protected:
     void CloseModeAction() override;
 
 private:
-    static void flipRagdoll();
+    void flipRagdoll();
 };
 
 }  // namespace roomie

@@ -9,8 +9,8 @@
 #include "game/core/Inventory.h"
 #include "game/modes/MusicPlayer.h"
 #include "game/modes/WindowMoves.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

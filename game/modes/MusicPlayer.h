@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/Services.h"
 #include "game/modes/MusicElement.h"
 
 namespace roomie {
@@ -20,7 +21,7 @@ class Text;
 class MusicPlayer : public Behaviour {
     ROOMIE_REFLECT(MusicPlayer)
 
-    static inline Ref<MusicPlayer> Instance;
+    static inline Ref<MusicPlayer>& Instance = Service<MusicPlayer>::slot;  // weak: none once the scene is gone
 
     std::vector<MusicElement> songs;
     Ref<Text> songName;  // for a title; the player leaves it alone

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Services.h"
 #include "game/modes/ModeBoxing.h"
 
 namespace roomie {
@@ -17,7 +18,7 @@ void PunchTrigger::OnPointerDown() { startPos = Input::mousePosition(); }
 // from under the finger meanwhile.
 void PunchTrigger::OnPointerUp() {
     if (!IsTap(startPos, Input::mousePosition())) return;
-    if (ModeBoxing* boxing = World::FindObjectOfType<ModeBoxing>()) boxing->Punch(this);
+    if (const Ref<ModeBoxing> boxing = Service<ModeBoxing>::IfLive()) boxing->Punch(this);
 }
 
 }  // namespace roomie

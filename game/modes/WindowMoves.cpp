@@ -4,8 +4,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/modes/MoveButton.h"
-#include "game/ui/WindowGameplay.h"
-#include "game/ui/Windows.h"
+#include "game/windows/MenuWindow.h"
 
 namespace roomie {
 
@@ -31,7 +30,7 @@ void WindowMoves::Start() {
 }
 
 void WindowMoves::_BackToGameplay_() {
-    if (WindowGameplay* menu = Windows::GetWindow<WindowGameplay>()) menu->Open();
+    MenuWindow::Return();
     Close();
 }
 

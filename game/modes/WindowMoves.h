@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "game/modes/Move.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

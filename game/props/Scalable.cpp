@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"
-#include "game/character/CharacterScale.h"
+#include "game/props/CharacterScale.h"
 
 namespace roomie {
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Services.h"
 #include "game/core/SoundManager.h"
 #include "game/room/GrabController.h"
 #include "game/room/MainController.h"
@@ -23,9 +24,11 @@ void Button3D::Reflect(Reflector<Button3D>& r) {
 }
 
 void Button3D::Awake() {
+    std::erase_if(live_, [](const Ref<Button3D>& b) { return !b; });
+    live_.emplace_back(this);
     SceneObject* inner = object().child(0);
+    innerButtonMesh = ComponentOf<MeshRenderer>(inner, *this);
     innerButton = &inner->transform();
-    innerButtonMesh = inner->GetComponent<MeshRenderer>();
     myMaterial = innerButtonMesh->materials.empty() ? nullptr : innerButtonMesh->materials[0];
     innerStartPos = inner->transform().localPosition().y;
 }
@@ -40,7 +43,8 @@ void Button3D::OnPointerUp() {
     if (!isDown) return;
     isDown = false;
     if (modeButton && isPushed) return;  // the active mode's button ignores taps
-    GrabController* grab = World::FindObjectOfType<GrabController>(false);
+    const Ref<GrabController> grab = Service<GrabController>::Of(*this);
+    if (!isSingleState) lookFor(!isPushed);  // a room without its looks stops the tap here, not halfway
     const Vector3 target = transform().position() + Vector3(kHandReachX, kHandReachY, kHandReachZ);
     Ref<Button3D> self(this);
     grab->GrabTo(target, [self] {
@@ -49,6 +53,8 @@ void Button3D::OnPointerUp() {
 }
 
 void Button3D::Action() {
+    // Looked up before the event runs, so a press that cannot show its state does nothing at all.
+    if (!isSingleState) lookFor(!isPushed);
     myEvent.Invoke();
     if (!isSingleState) SetButtonState(!isPushed, true);
     PlayPressSound();
@@ -70,29 +76,35 @@ void Button3D::SetButtonState(bool toOn, bool updateButtons) {
 
 void Button3D::ShowState() {
     // The rest depth is read from the cap's height at creation and applied along its depth axis.
+    const std::shared_ptr<Material> look = lookFor(isPushed);
     innerButton->localPosition(Vector3(0, 0, isPushed ? kPushedDepth : innerStartPos));
-    const std::shared_ptr<Material>& own = isPushed ? pushedMaterial : releasedMaterial;
-    if (own) {
-        SetInnerMaterial(own);
-        return;
-    }
-    MainController* main = World::FindObjectOfType<MainController>(false);
-    SetInnerMaterial(isPushed ? main->enabledMaterial : main->disableMaterial);
+    SetInnerMaterial(look);
+}
+
+std::shared_ptr<Material> Button3D::lookFor(bool pushed) const {
+    const std::shared_ptr<Material>& own = pushed ? pushedMaterial : releasedMaterial;
+    if (own) return own;
+    const Ref<MainController> main = Service<MainController>::Of(*this);
+    return pushed ? main->enabledMaterial : main->disableMaterial;
 }
 
 void Button3D::UpdateButtonsState() {
     if (!modeButton) return;
-    for (Button3D* other : World::FindObjectsOfType<Button3D>(false))
-        if (other != this && other->modeButton) other->SetButtonState(!isPushed, false);
+    // A copy of the list: a button's update may wake or destroy others.
+    const std::vector<Ref<Button3D>> buttons = live_;
+    for (const Ref<Button3D>& ref : buttons)
+        if (Button3D* other = ref.get(); other && other != this && other->modeButton && other->isActiveAndEnabled())
+            other->SetButtonState(!isPushed, false);
 }
 
 void Button3D::Block() {
-    GetComponent<Collider>()->enabled(false);
-    SetInnerMaterial(World::FindObjectOfType<MainController>(false)->blockMaterial);
+    const Ref<MainController> main = Service<MainController>::Of(*this);
+    ComponentOf<Collider>(&object(), *this)->enabled(false);
+    SetInnerMaterial(main->blockMaterial);
 }
 
 void Button3D::Unblock() {
-    GetComponent<Collider>()->enabled(true);
+    ComponentOf<Collider>(&object(), *this)->enabled(true);
     SetInnerMaterial(myMaterial);
 }
 
@@ -105,7 +117,7 @@ void Button3D::ShowButtons() {
 }
 
 void Button3D::SetInnerMaterial(const std::shared_ptr<Material>& material) {
-    MeshRenderer* mesh = innerButtonMesh.get();
+    MeshRenderer* mesh = &*innerButtonMesh;
     if (mesh->materials.empty())
         mesh->materials.push_back(material);
     else

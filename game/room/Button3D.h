@@ -4,6 +4,7 @@
 // button is pushed. Three kinds: mode buttons (a radio group, one per activity mode), toggle
 // buttons, and single-state buttons whose look never changes.
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -55,6 +56,9 @@ private:
     void ShowButtonsBound() { ShowButtons(); }
     void SetInnerMaterial(const std::shared_ptr<Material>& material);
     void ShowState();
+    // The cap's material for a state: the button's own look, else the main controller's (a fault
+    // when the room has no live main controller).
+    std::shared_ptr<Material> lookFor(bool pushed) const;
     void PlayPressSound();
 
     bool isDown = false;
@@ -62,6 +66,10 @@ private:
     Ref<Transform> innerButton;
     Ref<MeshRenderer> innerButtonMesh;
     float innerStartPos = 0;
+
+    // Every button woken so far (stale ones read as none): the radio group is found without
+    // walking the scene on each tap.
+    static inline std::vector<Ref<Button3D>> live_;
 };
 
 }  // namespace roomie

@@ -1,5 +1,6 @@
 #include "game/room/GrabController.h"
 
+#include "engine/core/BehaviourFault.h"
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 
@@ -23,7 +24,8 @@ Task GrabController::Grab(Vector3 position, std::function<void()> action, bool i
     co_await WaitSeconds(kActionAfter);
     // The hand may have gone with its object while we waited.
     if (Hand* h = (isLeftHand ? leftHand : rightHand).get()) h->GrabOut();
-    if (action) action();
+    // A failing action is logged on its own, so it cannot leave the controller busy for good.
+    if (action) BehaviourFault::Guard(this, "Grab's action", action);
     isBusy = false;
 }
 

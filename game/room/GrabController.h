@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/flow/Task.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/Services.h"
 #include "game/room/Hand.h"
 
 namespace roomie {
@@ -26,6 +27,10 @@ class GrabController : public Behaviour {
     bool IsBusy() const { return isBusy; }
 
 protected:
+    // Recorded as the room's grab service, so a button finds it without walking the scene.
+    void Awake() override {
+        if (!Service<GrabController>::slot) Service<GrabController>::slot = this;
+    }
     // A motion cut short by disabling must not leave the controller busy for good.
     void OnDisable() override { isBusy = false; }
 

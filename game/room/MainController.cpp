@@ -18,8 +18,8 @@
 #include "game/core/Wallet.h"
 #include "game/room/Button3D.h"
 #include "game/room/Mode.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 
@@ -53,12 +53,23 @@ void openInfo(const std::string& text) {
 // The pill follows the balance shown or not: the shop hides the room's interface, and the pill
 // must be right the moment it comes back.
 void MainController::Awake() {
-    const Ref<MainController> self(this);
     LocalSingleton::Awake();
-    if (!self) return;   // a second controller, gone with its object
+    if (Service<MainController>::slot.get() != this) return;  // a duplicate: its object is gone
+    const Ref<MainController> self(this);
     coinsListener_.Listen([this] {
         if (coinsText) UpdateCoinsCount();
     });
+    rewardedClosedListener_ = AdsManager::OnRewardedClosed.Add([self] {
+        if (MainController* c = self.get()) c->RewardedAdClosed();
+    });
+    bannerLoadedListener_ = AdsManager::OnBannerLoaded.Add([self] {
+        if (MainController* c = self.get()) c->UpdateBannerSize();
+    });
+}
+
+void MainController::OnDestroy() {
+    AdsManager::OnRewardedClosed.Remove(rewardedClosedListener_);
+    AdsManager::OnBannerLoaded.Remove(bannerLoadedListener_);
 }
 
 void MainController::Start() {

@@ -59,12 +59,16 @@ class MainController : public LocalSingleton<MainController> {
     void RewardedAdClosed();
 
 protected:
+    // The service's creation step, then listening to the advert service.
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     bool musicPausedForAd_ = false;
     WalletListener coinsListener_;
+    int rewardedClosedListener_ = 0;
+    int bannerLoadedListener_ = 0;
 
     // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
     void FitCoinsLabel();

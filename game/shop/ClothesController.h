@@ -2,6 +2,7 @@
 // The clothes catalogue of the scene, reached by the shop and the outfits through Instance.
 #include <vector>
 
+#include "game/core/Services.h"
 #include "game/shop/ClothProduct.h"
 #include "game/shop/ProductController.h"
 
@@ -12,7 +13,7 @@ class Outfit;
 class ClothesController : public ProductController {
     ROOMIE_REFLECT(ClothesController)
 
-    static inline Ref<ClothesController> Instance;  // weak: none once the scene is gone
+    static inline Ref<ClothesController>& Instance = Service<ClothesController>::slot;  // weak: none once the scene is gone
 
     std::vector<ClothProduct> products;
 

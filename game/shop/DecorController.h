@@ -3,6 +3,7 @@
 // decor shop through Instance.
 #include <vector>
 
+#include "game/core/Services.h"
 #include "game/shop/ProductController.h"
 
 namespace roomie {
@@ -10,7 +11,7 @@ namespace roomie {
 class DecorController : public ProductController {
     ROOMIE_REFLECT(DecorController)
 
-    static inline Ref<DecorController> Instance;  // weak: none once the scene is gone
+    static inline Ref<DecorController>& Instance = Service<DecorController>::slot;  // weak: none once the scene is gone
 
     std::vector<Product> products;
 

@@ -13,15 +13,16 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/Inventory.h"
+#include "game/core/Services.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Wallet.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
 #include "game/shop/ProductController.h"
 #include "game/shop/ShopPanel.h"
-#include "game/ui/WindowGameplay.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/MenuWindow.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 
@@ -137,7 +138,7 @@ void WindowShop::btn_Unapply() {
 }
 
 void WindowShop::btn_BackToGameplay_() {
-    if (WindowGameplay* menu = Windows::GetWindow<WindowGameplay>()) menu->Open();
+    MenuWindow::Return();
     UpdateProductsVisibility();
     Close();
 }
@@ -193,7 +194,7 @@ void WindowShop::UpdateCoinsCount() {
     }
 }
 
-MainController* WindowShop::room() { return World::FindObjectOfType<MainController>(true); }
+MainController* WindowShop::room() { return Service<MainController>::Find(); }
 
 void WindowShop::liftBottom(bool bannerShown) {
     bannerShownBelow = bannerShown;
@@ -202,7 +203,7 @@ void WindowShop::liftBottom(bool bannerShown) {
     if (!area) return;
     float pixels = 0;
     if (bannerShown && AdsManager::bannerLoaded)
-        if (const auto* ads = World::FindObjectOfType<AdsManager>(true)) pixels = ads->bannerSizePixels;
+        if (const AdsManager* ads = Service<AdsManager>::Find()) pixels = ads->bannerSizePixels;
     const Canvas* canvas = area->object().GetComponentInParent<Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     area->offsetMin.y = scale > 0 ? pixels / scale : 0;

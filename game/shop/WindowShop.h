@@ -8,7 +8,7 @@
 #include "game/core/WalletListener.h"
 #include "game/shop/Product.h"
 #include "game/shop/ProductRef.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/reflect/Reflect.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/Services.h"
 #include "game/room/MainController.h"
 #include "game/shop/CategoryButton.h"
 #include "game/shop/DecorController.h"
@@ -77,7 +78,7 @@ void WindowShopDecor::setRoomButtonsShown(bool shown) {
 void WindowShopDecor::setBannerShown(bool shown) {
     bannerWasLoaded = AdsManager::bannerLoaded;
     // Found, not made: a scene being torn down, or one without adverts, has no banner to move.
-    AdsManager* ads = World::FindObjectOfType<AdsManager>(true);
+    AdsManager* ads = Service<AdsManager>::Find();
     if (!ads) return;
     if (shown) ads->ShowBanner();
     else ads->HideBanner();

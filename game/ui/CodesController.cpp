@@ -6,9 +6,9 @@
 #include "game/core/Inventory.h"
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 #include "game/ui/WindowSettings.h"
-#include "game/ui/Windows.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

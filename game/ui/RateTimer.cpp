@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/SaveManager.h"
-#include "game/ui/WindowDialog.h"
+#include "game/windows/WindowDialog.h"
 #include "game/ui/WindowSettings.h"
-#include "game/ui/Windows.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

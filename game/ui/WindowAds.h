@@ -1,7 +1,7 @@
 #pragma once
 // The offer of a rewarded advert for coins: the watch button while an advert is ready, a greyed one
 // while none is. The state is taken when the window opens.
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

@@ -5,8 +5,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 #include "game/core/Wallet.h"
-#include "game/ui/WindowGameplay.h"
-#include "game/ui/Windows.h"
+#include "game/windows/MenuWindow.h"
 
 namespace roomie {
 
@@ -29,7 +28,7 @@ void WindowCoinShop::UpdateCoinsCount() {
 }
 
 void WindowCoinShop::_BackToGameplay_() {
-    if (WindowGameplay* menu = Windows::GetWindow<WindowGameplay>()) menu->Open();
+    MenuWindow::Return();
     Close();
 }
 

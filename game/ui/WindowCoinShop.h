@@ -1,7 +1,7 @@
 #pragma once
 // The coin shop: the balance, and the way to more coins (the advert offer). Returns to the menu.
 #include "game/core/WalletListener.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

@@ -6,7 +6,7 @@
 #include "game/shop/WindowShopDecor.h"
 #include "game/ui/WindowCoinShop.h"
 #include "game/ui/WindowSettings.h"
-#include "game/ui/Windows.h"
+#include "game/windows/Windows.h"
 
 namespace roomie {
 

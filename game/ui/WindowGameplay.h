@@ -1,11 +1,11 @@
 #pragma once
 // The gameplay menu, hub of the main scene's windows: settings, the coin shop and the two shops open
 // from it and return to it.
-#include "game/ui/GUIWindow.h"
+#include "game/windows/MenuWindow.h"
 
 namespace roomie {
 
-class WindowGameplay : public GUIWindow {
+class WindowGameplay : public MenuWindow {
     ROOMIE_REFLECT(WindowGameplay)
 
     // Shows at once: no pop and no sound.

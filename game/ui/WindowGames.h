@@ -1,7 +1,7 @@
 #pragma once
 // The games list: each game's button starts its scene a moment after the press, so the click is
 // heard first. The duel has a control of its own.
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

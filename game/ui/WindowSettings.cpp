@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/core/World.h"
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
@@ -12,8 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Services.h"
 #include "game/core/SoundManager.h"
-#include "game/modes/ModeDance.h"
 #include "game/modes/ModeDance.h"
 
 namespace roomie {
@@ -56,7 +55,7 @@ void WindowSettings::UpdateVolumes() {
     if (Slider* s = soundsSlider.get()) SaveManager::soundsVolume(s->value);
     if (Slider* m = musicSlider.get()) SaveManager::musicVolume(m->value);
     // The dance music follows the setting too, whichever mode is open.
-    if (ModeDance* dance = World::FindObjectOfType<ModeDance>()) dance->UpdateMusicVolume();
+    if (const Ref<ModeDance> dance = Service<ModeDance>::IfLive()) dance->UpdateMusicVolume();
     SoundManager::Instance()->UpdateMusicVolume();
 }
 

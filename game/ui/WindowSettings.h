@@ -3,7 +3,7 @@
 // the profile page and quitting. The promo-code keypad sits in it and closes it on a code.
 #include <string>
 
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

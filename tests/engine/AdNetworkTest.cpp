@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/platform/AdCloseControl.h"
-#include "engine/platform/AdNetwork.h"
-#include "engine/platform/BannerView.h"
-#include "engine/platform/InterstitialAd.h"
-#include "engine/platform/RewardedAd.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/AdCloseControl.h"
+#include "engine/ads/AdNetwork.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/ads/RewardedAd.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "WorldFixture.h"
 
 namespace roomie {

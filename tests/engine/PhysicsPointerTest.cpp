@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -6,6 +8,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace roomie {
 namespace {
@@ -41,7 +46,9 @@ struct PathCase {
 
 class PhysicsPointerTest : public testing::WorldTest {
 protected:
-    EngineSystemsConfig Systems() const override { return EngineSystemsConfig().WithPhysics(); }
+    EngineSystemsConfig Systems() const override {
+        return withUi ? EngineSystemsConfig().WithPhysics().WithUi() : EngineSystemsConfig().WithPhysics();
+    }
     void SetUp() override {
         WorldTest::SetUp();
         Build();
@@ -58,6 +65,25 @@ protected:
         Target("Gone", {-2, 0, 0})->SetActive(false);
         spots = {{"A", {0, 0, 0}}, {"A2", {0.3f, 0.3f, 0}}, {"B", {0, 2, 0}}, {"T", {0, -2, 0}},
                  {"Off", {2, 0, 0}}, {"Gone", {-2, 0, 0}}, {"empty", {3, 3, 0}}};
+    }
+    // The same spots as UI: rectangles on a canvas at the screen points where the camera sees A and
+    // B, so a path of the table runs unchanged over either surface.
+    void BuildUi() {
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<Canvas>()->referenceResolution = {static_cast<float>(world->screen().width),
+                                                               static_cast<float>(world->screen().height)};
+        const Vector2 a = Pixel("A"), a2 = Pixel("A2");
+        const float half = 1.5f * std::max(std::abs(a2.x - a.x), std::abs(a2.y - a.y));  // A2 falls inside A
+        for (const char* name : {"A", "B"}) {
+            SceneObject* o = SceneObject::Create(name, canvas);
+            auto* rect = o->AddComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+            rect->offsetMin = Pixel(name) - Vector2(half, half);
+            rect->offsetMax = Pixel(name) + Vector2(half, half);
+            o->AddComponent<Image>();
+            o->AddComponent<PointerProbe>();
+        }
+        for (const char* name : {"A", "B"}) world->Find(name)->GetComponent<BoxCollider>()->enabled(false);
     }
     SceneObject* Target(const std::string& name, Vector3 pos) {
         SceneObject* o = SceneObject::Create(name);
@@ -108,34 +134,54 @@ protected:
         return out;
     }
 
+    bool withUi = false;
     Camera* camera = nullptr;
+    SceneObject* canvas = nullptr;
     std::map<std::string, Vector3> spots;
 };
 
-TEST_F(PhysicsPointerTest, PointerPathsOnColliders) {
+// Colliders and the UI speak one vocabulary: each path gives the same hooks in the same frames on
+// either surface (down; drag every held frame; up, then up-as-button over the pressed target).
+TEST_F(PhysicsPointerTest, PointerPathsGiveTheSameHooksOnCollidersAndOnTheUi) {
     using M = Move;
     const PathCase cases[] = {
-        {"tap", {{M::Press, "A"}, {M::Release, "A"}}, "A.Enter A.Down | A.UpAsButton A.Up"},
+        {"tap", {{M::Press, "A"}, {M::Release, "A"}}, "A.Enter A.Down | A.Up A.UpAsButton"},
         {"press, drag about on it, release",
          {{M::Press, "A"}, {M::Drag, "A2"}, {M::Hold, "A2"}, {M::Release, "A2"}},
-         "A.Enter A.Down | A.Drag | A.Drag | A.UpAsButton A.Up"},
+         "A.Enter A.Down | A.Drag | A.Drag | A.Up A.UpAsButton"},
         {"drag off and release outside",
          {{M::Press, "A"}, {M::Drag, "empty"}, {M::Release, "empty"}},
          "A.Enter A.Down | A.Exit A.Drag | A.Up"},
-        {"drag onto another collider and release there",
+        {"drag onto another target and release there",
          {{M::Press, "A"}, {M::Drag, "B"}, {M::Release, "B"}},
          "A.Enter A.Down | A.Exit B.Enter A.Drag | A.Up"},
         {"drag off and back on",
          {{M::Press, "A"}, {M::Drag, "empty"}, {M::Drag, "A"}, {M::Release, "A"}},
-         "A.Enter A.Down | A.Exit A.Drag | A.Enter A.Drag | A.UpAsButton A.Up"},
+         "A.Enter A.Down | A.Exit A.Drag | A.Enter A.Drag | A.Up A.UpAsButton"},
         {"press outside, slide on, release",
          {{M::Press, "empty"}, {M::Drag, "A"}, {M::Release, "A"}}, " | A.Enter | "},
         {"hover without pressing", {{M::Hover, "A"}, {M::Hover, "empty"}}, "A.Enter | A.Exit"},
-        {"press and release in one frame", {{M::Tap, "A"}}, "A.Enter A.Down A.UpAsButton A.Up"},
+        {"press and release in one frame", {{M::Tap, "A"}}, "A.Enter A.Down A.Up A.UpAsButton"},
         {"a finger, as on the phone",
          {{M::TouchBegin, "A"}, {M::TouchMove, "A2"}, {M::TouchEnd, "A2"}},
-         "A.Enter A.Down | A.Drag | A.UpAsButton A.Up"},
-        {"a trigger collider is hit too", {{M::Press, "T"}, {M::Release, "T"}}, "T.Enter T.Down | T.UpAsButton T.Up"},
+         "A.Enter A.Down | A.Drag | A.Up A.UpAsButton"},
+    };
+    for (const bool ui : {false, true}) {
+        for (const PathCase& c : cases) {
+            SCOPED_TRACE(std::string(ui ? "UI: " : "colliders: ") + c.what);
+            withUi = ui;
+            NewWorld();
+            Build();
+            if (ui) BuildUi();
+            EXPECT_EQ(Run(c), c.expected);
+        }
+    }
+}
+
+TEST_F(PhysicsPointerTest, WhatColliderPathsSkip) {
+    using M = Move;
+    const PathCase cases[] = {
+        {"a trigger collider is hit too", {{M::Press, "T"}, {M::Release, "T"}}, "T.Enter T.Down | T.Up T.UpAsButton"},
         {"a disabled collider gets nothing", {{M::Press, "Off"}, {M::Release, "Off"}}, " | "},
         {"an inactive object gets nothing", {{M::Press, "Gone"}, {M::Release, "Gone"}}, " | "},
         {"a pointer over the user interface reaches no collider", {{M::Press, "A"}, {M::Release, "A"}}, " | ", true},

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/EngineSystems.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,7 +21,7 @@
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
 #include "game/ui/WindowAds.h"
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 
 namespace roomie {
 namespace {

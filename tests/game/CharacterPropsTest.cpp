@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/props/Bomb.h"
-#include "game/character/CharacterScale.h"
+#include "game/props/CharacterScale.h"
 #include "game/props/DragRigidbody.h"
 #include "game/props/ImpactDust.h"
 #include "game/props/Movable.h"

@@ -4,12 +4,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/reflect/Reflect.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/LocalSingleton.h"
+#include "game/core/Services.h"
 #include "game/core/Singleton.h"
 
 namespace roomie {
@@ -104,6 +106,68 @@ TEST_F(CoreServicesTest, LocalServiceIsReplacedByTheNextScenesObject) {
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a, b);
     EXPECT_EQ(World::FindObjectsOfType<TestLocal>(true).size(), 1u);
+}
+
+// Service<T>::Of answers a live service, and for a missing, disabled or inactive one throws a fault
+// that names the caller and what is wrong; IfLive answers none then, and Find any recorded one.
+TEST_F(CoreServicesTest, AServiceIsLiveOrAFaultNamingTheCaller) {
+    struct Case {
+        const char* what;
+        std::function<void(Other&)> setUp;  // given the service's behaviour in a fresh scene
+        const char* fault;                  // "" when Of answers it
+    };
+    const Case cases[] = {
+        {"live", [](Other&) {}, ""},
+        {"disabled", [](Other& o) { o.enabled(false); }, "needs 'Holder/Service' (Other), which is disabled"},
+        {"on an inactive object", [](Other& o) { o.object().SetActive(false); },
+         "needs 'Holder/Service' (Other), whose object is inactive"},
+        {"under an inactive parent", [](Other& o) { o.object().parent()->SetActive(false); },
+         "needs 'Holder/Service' (Other), whose object is inactive"},
+        {"destroyed", [](Other& o) { World::DestroyImmediate(&o.object()); },
+         "needs a Other, and the loaded scenes have no active one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scenes["S"] = [](SceneObject& staging) {
+            SceneObject::Create("Service", SceneObject::Create("Holder", &staging))->AddComponent<Other>();
+            SceneObject::Create("Caller", &staging)->AddComponent<CopyMe>();
+        };
+        Load("S");
+        Other* service = World::FindObjectOfType<Other>();
+        const CopyMe& caller = *World::FindObjectOfType<CopyMe>();
+        ASSERT_EQ(Service<Other>::Find(), service);  // recorded by the first lookup
+        c.setUp(*service);
+        if (!*c.fault) {
+            EXPECT_EQ(Service<Other>::Of(caller).get(), service);
+            EXPECT_EQ(Service<Other>::IfLive().get(), service);
+            continue;
+        }
+        try {
+            Service<Other>::Of(caller);
+            ADD_FAILURE() << "no fault";
+        } catch (const MissingService& e) {
+            EXPECT_EQ(std::string(e.what()), "'Caller' (CopyMe) " + std::string(c.fault));
+        }
+        EXPECT_FALSE(Service<Other>::IfLive());
+    }
+}
+
+// ComponentOf names the object that lacks the behaviour, or says the object is gone.
+TEST_F(CoreServicesTest, AComponentOnAHeldObjectIsThereOrAFault) {
+    const CopyMe& caller = *SceneObject::Create("Caller")->AddComponent<CopyMe>();
+    SceneObject* held = SceneObject::Create("Held");
+    Other* other = held->AddComponent<Other>();
+    EXPECT_EQ(ComponentOf<Other>(held, caller).get(), other);
+    const auto faultOf = [&](const SceneObject* object) -> std::string {
+        try {
+            ComponentOf<TestLocal>(object, caller);
+        } catch (const MissingService& e) {
+            return e.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(faultOf(held), "'Caller' (CopyMe) needs a TestLocal on 'Held'");
+    EXPECT_EQ(faultOf(nullptr), "'Caller' (CopyMe) needs an object that is gone (for its TestLocal)");
 }
 
 TEST_F(CoreServicesTest, ChildObjectWitNameSearchesDepthFirst) {

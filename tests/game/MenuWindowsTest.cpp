@@ -18,9 +18,9 @@
 #include "game/core/SoundManager.h"
 #include "game/ui/CodesController.h"
 #include "game/ui/RateTimer.h"
-#include "game/ui/WindowDialog.h"
+#include "game/windows/WindowDialog.h"
 #include "game/ui/WindowGames.h"
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 #include "game/ui/WindowSettings.h"
 #include "tests/game/ServiceWorldTest.h"
 

@@ -20,7 +20,7 @@
 #include "game/modes/MusicPlayer.h"
 #include "game/modes/WindowMoves.h"
 #include "game/ui/WindowGameplay.h"
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 #include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {

@@ -24,7 +24,7 @@
 #include "game/minigames/punch/GameController2.h"
 #include "game/minigames/punch/GoalPoint.h"
 #include "game/minigames/punch/Point.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 namespace {

@@ -35,7 +35,7 @@
 #include "game/shop/WindowShopClothes.h"
 #include "game/shop/WindowShopDecor.h"
 #include "game/ui/WindowGameplay.h"
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 #include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,12 +11,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystems.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
@@ -468,6 +470,43 @@ TEST_F(StickGameTest, ScoringCountsOnTheLabelAndTheBackgroundFillsTheView) {
     const Vector2 size = World::Find("Background")->GetComponent<BoxCollider2D>()->size;
     EXPECT_NEAR(bg.localScale().x * size.x, 2 * StickCamera::halfWidth(), 1e-4f);
     EXPECT_NEAR(bg.localScale().y * size.y, 2 * StickCamera::halfHeight(), 1e-4f);
+}
+
+// A stand the run needs, gone or without its collider, when the hero arrives or the row moves on:
+// one logged fault naming the behaviour and what it missed, and the run goes on without crashing.
+TEST_F(StickGameTest, AMissingStandIsOneLoggedFaultAndTheRunGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(StandSpawner&)> breakRun;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"the next stand destroyed", [](StandSpawner& s) { World::DestroyImmediate(s.nextStand.get()); },
+         "(PlayerController) needs an object that is gone (for its BoxCollider2D)"},
+        {"the next stand's collider removed",
+         [](StandSpawner& s) { World::DestroyImmediate(s.nextStand->GetComponent<BoxCollider2D>()); },
+         "(PlayerController) needs a BoxCollider2D on"},
+        {"the pending stand destroyed", [](StandSpawner& s) { World::DestroyImmediate(s.pendingStand.get()); },
+         "(StandSpawner) needs an object that is gone (for its Stand)"},
+        {"the stand template destroyed", [](StandSpawner& s) { World::DestroyImmediate(s.stand.get()); },
+         "(Rotator).stand is empty"},  // the pivot measures the same template first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        PlaceNextStand(WalkTarget(0.5f));  // a scoring turn, unless the stand is gone
+        Drop(0.5f);
+        Log::Drain();
+        c.breakRun(*spawner);
+        LayAndWalk();
+        std::string errors;
+        for (const LogLine& l : Log::Drain())
+            if (l.level == LogLevel::Error) errors += l.text + "\n";
+        EXPECT_NE(errors.find(c.fault), std::string::npos) << errors;
+        EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one fault: " << errors;
+        Step(1.0f);
+        EXPECT_FALSE(game->isGameOver);
+    }
 }
 
 }  // namespace

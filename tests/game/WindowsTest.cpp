@@ -17,10 +17,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundManager.h"
-#include "game/ui/WindowDialog.h"
+#include "game/windows/WindowDialog.h"
 #include "game/ui/WindowGameplay.h"
-#include "game/ui/WindowInfo.h"
-#include "game/ui/Windows.h"
+#include "game/windows/WindowInfo.h"
+#include "game/windows/Windows.h"
 #include "tests/game/ServiceWorldTest.h"
 
 namespace roomie {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Services.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/stick/StickCamera.h"
 
@@ -15,7 +16,7 @@ void BackgroundScaling::Reflect(Reflector<BackgroundScaling>& r) { ROOMIE_FIELDS
 void BackgroundScaling::Start() {
     const int index = Random::Range(0, static_cast<int>(backgrounds.size()));
     object().GetComponent<SpriteRenderer>()->sprite = backgrounds[index];
-    const Vector2 size = background->GetComponent<BoxCollider2D>()->size;
+    const Vector2 size = ComponentOf<BoxCollider2D>(&*background, *this)->size;
     // 2W across and 2H high: the whole view, stretched if the picture's proportions differ.
     transform().localScale(Vector3(2 * StickCamera::halfWidth() / size.x, 2 * StickCamera::halfHeight() / size.y, 1));
 }

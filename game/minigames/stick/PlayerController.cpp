@@ -9,6 +9,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Services.h"
 #include "game/minigames/stick/GameManager.h"
 #include "game/minigames/stick/Rotator.h"
 #include "game/minigames/stick/StandSpawner.h"
@@ -34,7 +35,7 @@ void PlayerController::Start() {
 
 void PlayerController::Go() {
     animator->SetBool(kWalkBool, true);
-    const float stickLength = stick->object().GetComponent<BoxCollider2D>()->size.y * stick->transform().localScale().y;
+    const float stickLength = ComponentOf<BoxCollider2D>(&stick->object(), *this)->size.y * stick->transform().localScale().y;
     const float target = transform().position().x + stickLength + goOffset;
     Tween::MoveX(transform(), target, kWalkSeconds).OnComplete([this] { AliveCheck(); });
 }
@@ -42,7 +43,7 @@ void PlayerController::Go() {
 void PlayerController::AliveCheck() {
     animator->SetBool(kWalkBool, false);
     SceneObject* next = standSpawner->nextStand.get();
-    const float half = next->GetComponent<BoxCollider2D>()->size.x * next->transform().localScale().x * 0.5f;
+    const float half = ComponentOf<BoxCollider2D>(next, *this)->size.x * next->transform().localScale().x * 0.5f;
     const float centre = next->transform().position().x;
     const float x = transform().position().x;
     if (x > centre - half && x < centre + half) {

@@ -5,6 +5,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Services.h"
 #include "game/minigames/stick/PlayerController.h"
 #include "game/minigames/stick/StickCamera.h"
 #include "game/minigames/stick/StickSoundManager.h"
@@ -21,7 +22,7 @@ void Rotator::Reflect(Reflector<Rotator>& r) {
 void Rotator::Start() { Reset(); }
 
 void Rotator::Reset() {
-    const float width = stand->GetComponent<BoxCollider2D>()->size.x;
+    const float width = ComponentOf<BoxCollider2D>(&*stand, *this)->size.x;
     Vector3 p = transform().position();
     p.x = width * 0.5f - StickCamera::halfWidth() * 0.5f;
     transform().position(p);

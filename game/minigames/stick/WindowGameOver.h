@@ -2,7 +2,7 @@
 // The end-of-game window with the coins won: restart the scene, or go back to the room. Any
 // mini-game may use it for its result.
 #include "engine/core/Handle.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

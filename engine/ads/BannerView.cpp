@@ -1,6 +1,6 @@
-#include "engine/platform/BannerView.h"
+#include "engine/ads/BannerView.h"
 
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 
 namespace roomie {
 

@@ -1,4 +1,4 @@
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

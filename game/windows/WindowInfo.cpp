@@ -1,4 +1,4 @@
-#include "game/ui/WindowInfo.h"
+#include "game/windows/WindowInfo.h"
 
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"

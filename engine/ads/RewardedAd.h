@@ -1,6 +1,6 @@
 #pragma once
 // A full-screen advert the player chooses to watch; watched to its end it earns its reward.
-#include "engine/platform/FullScreenAd.h"
+#include "engine/ads/FullScreenAd.h"
 
 namespace roomie {
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
-#include "engine/platform/AdBackend.h"
-#include "engine/platform/AdNetworkSettings.h"
-#include "engine/platform/AdOverlay.h"
+#include "engine/ads/AdBackend.h"
+#include "engine/ads/AdNetworkSettings.h"
+#include "engine/ads/AdOverlay.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace roomie {

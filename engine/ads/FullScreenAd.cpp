@@ -1,6 +1,6 @@
-#include "engine/platform/FullScreenAd.h"
+#include "engine/ads/FullScreenAd.h"
 
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 
 namespace roomie {
 

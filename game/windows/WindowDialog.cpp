@@ -1,4 +1,4 @@
-#include "game/ui/WindowDialog.h"
+#include "game/windows/WindowDialog.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

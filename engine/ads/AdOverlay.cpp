@@ -1,11 +1,11 @@
-#include "engine/platform/AdOverlay.h"
+#include "engine/ads/AdOverlay.h"
 
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
-#include "engine/platform/AdCloseControl.h"
+#include "engine/ads/AdCloseControl.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 

@@ -4,7 +4,7 @@
 // none installed, Initialize never completes and every unit stays unloaded.
 #include <functional>
 
-#include "engine/platform/AdBackend.h"
+#include "engine/ads/AdBackend.h"
 
 namespace roomie {
 

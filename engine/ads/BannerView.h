@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/AdBackend.h"
-#include "engine/platform/AdRequest.h"
+#include "engine/ads/AdBackend.h"
+#include "engine/ads/AdRequest.h"
 
 namespace roomie {
 

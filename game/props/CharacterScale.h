@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/Services.h"
 
 namespace roomie {
 
@@ -14,7 +15,7 @@ class Scalable;
 class CharacterScale : public Behaviour {
     ROOMIE_REFLECT(CharacterScale)
 
-    static inline Ref<CharacterScale> Instance;
+    static inline Ref<CharacterScale>& Instance = Service<CharacterScale>::slot;  // weak: none once the scene is gone
 
     float scaleMult = 0;                     // factor per drag frame: 0.99, 1.01 or 0 (off)
     std::vector<Ref<Scalable>> scaleObjects;  // reset by ResetScale

@@ -1,4 +1,4 @@
-#include "game/character/CharacterScale.h"
+#include "game/props/CharacterScale.h"
 
 #include "engine/core/Transform.h"
 #include "engine/reflect/Reflect.h"

@@ -1,11 +1,11 @@
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Compat.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdNetwork.h"
+#include "engine/ads/AdNetwork.h"
 
 namespace roomie {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // A full-screen advert shown between stretches of play.
-#include "engine/platform/FullScreenAd.h"
+#include "engine/ads/FullScreenAd.h"
 
 namespace roomie {
 

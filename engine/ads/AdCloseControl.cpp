@@ -1,7 +1,7 @@
-#include "engine/platform/AdCloseControl.h"
+#include "engine/ads/AdCloseControl.h"
 
 #include "engine/core/World.h"
-#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/reflect/Reflect.h"
 
 namespace roomie {

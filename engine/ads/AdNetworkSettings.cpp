@@ -1,4 +1,4 @@
-#include "engine/platform/AdNetworkSettings.h"
+#include "engine/ads/AdNetworkSettings.h"
 
 #include "engine/data/AssetFile.h"
 #include "engine/data/Assets.h"
