@@ -129,7 +129,9 @@ def lights(key_colour="#FFE2BA"):
     return [
         {"name": "Look", "behaviours": [{"type": "RenderSettings", "ambientLight": "#D9C9C2",
                                          "ambientGround": "#8A7064", "shadowStrength": 0.42, "shadowHeight": 0.02}]},
-        {"name": "Key Light", "position": [0, 4, -3], "rotation": [40, 20, 0],
+        # Lit as the room is: the key light comes from behind and above, as from the room's window, so
+        # the front of the character takes the soft ambient and fill and keeps its colours.
+        {"name": "Key Light", "position": [0, 4, 3], "rotation": [36.618, 149.036, 0],
          "behaviours": [{"type": "Light", "fields": {"type": "Directional"}, "color": key_colour, "intensity": 0.85}]},
         {"name": "Fill Light", "position": [0, 2, -4], "rotation": [18.533, -16.699, 0],
          "behaviours": [{"type": "Light", "fields": {"type": "Directional"}, "color": "#CFDCFF", "intensity": 0.3}]},

@@ -176,10 +176,10 @@ def music_controls():
 
 
 def moves_button():
-    return {"name": "Moves Button", "behaviours": [rect([1, 1], [1, 1], [-240, -540], [-60, -300])], "children": [
+    return {"name": "Moves Button", "behaviours": [rect([1, 1], [1, 1], [-240, -490], [-60, -260])], "children": [
         round_button("Button", rect([0, 1], [1, 1], [0, -180], [0, 0]), LILAC, "Textures/icon_dance",
                      [click(moves_path(), "Open")]),
-        label("Caption", rect([0, 0], [1, 0], [-30, -4], [30, 60]), "Moves", 50),
+        label("Caption", rect([0, 0], [1, 0], [-30, -4], [30, 56]), "Moves", 50),
     ]}
 
 

@@ -143,8 +143,10 @@ def decor_objects():
         wall_cover("Mint Stripes", "wall_stripes"),
         wall_cover("Sky Dots", "wall_dots"),
         wall_cover("Starry Night", "wall_night"),
-        prefab_copy("Wall Clock", "WallClock", (-1.3, 3.6, 2.56), 0.7),
-        prefab_copy("Garland", "Garland", (-0.3, 4.15, 2.5)),
+        # Wall items hang where the room's controls leave the wall in view, on a 1080 x 1920 screen
+        # too: the top of the wall is under the coin counter and the music bar.
+        prefab_copy("Wall Clock", "WallClock", (0.3, 2.68, 2.4), 0.55),
+        prefab_copy("Garland", "Garland", (-0.55, 2.5, 2.45), 0.75),
         floor_cover("Mint Tiles", "floor_mint"),
         floor_cover("Cream Tiles", "floor_cream"),
         floor_cover("Cherry Boards", "floor_cherry"),
