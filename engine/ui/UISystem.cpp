@@ -109,7 +109,8 @@ bool UISystem::landsOnReplacement(SceneObject* over) const {
     const SceneObject* was = clicked_.get();
     if (!over || over == was || clickedAt_ < 0) return false;
     if (World::Current().time().unscaledTime - clickedAt_ > kReplacedSeconds) return false;
-    if (was && was->activeInHierarchy()) return false;
+    // Replaced means swapped for another: the clicked one is still there, only hidden.
+    if (!was || was->activeInHierarchy()) return false;
     // In its very place: the same rectangle on the screen, give or take a pixel or two.
     const Rect then = clickedFrame_.Bounds(), now = RectTransform::FrameOf(*over).Bounds();
     const auto near = [](float a, float b) { return std::abs(a - b) <= kSamePlacePixels; };
