@@ -264,9 +264,12 @@ TABS_DECOR = [("Wall", "Walls", "shop_wallpaper"), ("Floor", "Floors", "shop_rug
               ("OtherDecor", "Things", "shop_plant")]
 
 TAB_ROW_BOTTOM = 482   # canvas units above the screen's bottom
-TAB_HEIGHT = 180       # a tab's face is 36 units less: 144, over the 140 a thumb needs
-TAB_GAP = 10
-TABS_PER_ROW = 4       # seven clothes tabs in one row would be too narrow to touch: two rows
+TAB_HEIGHT = 170
+TAB_GAP = 1
+TABS_PER_ROW = 7       # every tab in one row, so the shop's preview keeps the whole character
+# Thin borders (a quarter of the button picture's), so a seventh of the screen's width is a face of
+# 143 units across, over the 140 a thumb needs.
+TAB_BORDER_SCALE = 4
 PANEL_TOP = 460
 
 
@@ -292,12 +295,14 @@ def tab_row(me, tabs):
         path = me + "/Panel/Bottom/Tabs/" + category
         row.append({"name": category, "behaviours": [
             rect([0, 0], [0, 0], [round(x0), y0], [round(x0 + width), y0 + TAB_HEIGHT]),
-            {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced"}, "color": NAVY},
+            {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced", "pixelsPerUnitMultiplier": TAB_BORDER_SCALE},
+             "color": NAVY},
             {"type": "Button", "onClick": [call(path + ":CategoryButton", "btn_ChangeCategory")]},
             {"type": "CategoryButton", "category": category, "shop": me, "myText": path + "/Caption:Text",
              "selectedLine": path + "/Selected"}], "children": [
-            image("Icon", rect([0.5, 1], [0.5, 1], [-46, -102], [46, -14]), "Textures/" + icon),
-            label("Caption", rect([0, 0], [1, 0], [2, 22], [-2, 82]), caption, 48, color=BLUE, outline=False),
+            image("Icon", rect([0.5, 1], [0.5, 1], [-44, -98], [44, -14]), "Textures/" + icon),
+            label("Caption", rect([0, 0], [1, 0], [2, 18], [-2, 72]), caption, 48 if width > 200 else 40, color=BLUE,
+                  outline=False),
             image("Selected", rect([0.12, 0], [0.88, 0], [0, -16], [0, -4]), None, color=GOLD)]})
     return {"name": "Tabs", "behaviours": [
         rect([0, 0], [1, 0], [0, TAB_ROW_BOTTOM], [0, TAB_ROW_BOTTOM + tabs_height(tabs)])], "children": row}
@@ -354,11 +359,11 @@ def bottom_sheet(tabs):
 
 
 def arrows(me):
-    # Big enough for a thumb, level with the character's chest, and above the clothes shop's two
-    # rows of tabs even when an advert banner lifts them.
-    return [round_button("Previous", rect([0, 0.5], [0, 0.5], [24, 80], [204, 260]), BLUE, "Textures/icon_back",
+    # Big enough for a thumb, level with the character's chest, above the tabs even when an advert
+    # banner lifts them.
+    return [round_button("Previous", rect([0, 0.5], [0, 0.5], [24, -60], [204, 120]), BLUE, "Textures/icon_back",
                          [call(me, "btn_ChangeProduct", -1)]),
-            round_button("Next", rect([1, 0.5], [1, 0.5], [-204, 80], [-24, 260]), BLUE, "Textures/icon_back",
+            round_button("Next", rect([1, 0.5], [1, 0.5], [-204, -60], [-24, 120]), BLUE, "Textures/icon_back",
                          [call(me, "btn_ChangeProduct", 1)], flip=True)]
 
 
