@@ -61,6 +61,7 @@
 #include "game/room/Button3D.h"
 #include "game/room/GrabController.h"
 #include "game/room/Hand.h"
+#include "game/room/ScaleButtonsLook.h"
 #include "game/room/MainController.h"
 #include "game/room/Mode.h"
 #include "game/shop/CategoryButton.h"
@@ -100,6 +101,7 @@ void registerRoom() {
     TypeRegistry::Register<Button3D>();
     TypeRegistry::Register<GrabController>();
     TypeRegistry::Register<Hand>();
+    TypeRegistry::Register<ScaleButtonsLook>();
 }
 
 void registerCharacter() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes a current screenshot of every scene in assets/scenes, in the real window, through the
-console: docs/screenshots/<Scene>.png, the pictures the README shows.
+console: docs/screenshots/<Scene>.png, the pictures the README shows, and one of each of the scene's
+windows opened over it: docs/screenshots/windows/<Scene>-<Window>.png.
 
 usage: tools/screenshots.py [PATH/TO/roomie] [--out DIR] [--seconds S]
        default: build/app/roomie, docs/screenshots, 2 simulated seconds after the scene starts
@@ -22,6 +23,20 @@ from roomie_console import ConsoleError, Game, shipped_scenes  # noqa: E402
 
 WINDOW = '540x1170'
 SEED = 1
+WINDOW_SECONDS = 0.5   # a window's pop is over by then
+
+
+def shoot_windows(game, scene, out):
+    """Each window of the scene opened on its own, once its opening pop is over."""
+    for found in game.ok(cmd='find', type='GUIWindow')['objects']:
+        window = found['path']
+        os.makedirs(out, exist_ok=True)
+        game.ok(cmd='call', target=window + ':GUIWindow', method='Open', args=[])
+        game.ok(cmd='step', seconds=WINDOW_SECONDS)
+        name = '%s-%s.png' % (scene, window.split('/')[-1].replace(' ', ''))
+        game.ok(cmd='screenshot', path=os.path.join(out, name))
+        game.ok(cmd='call', target=window + ':GUIWindow', method='Close', args=[])
+        game.ok(cmd='step', seconds=WINDOW_SECONDS)
 
 
 def shoot(roomie, scene, out, seconds):
@@ -32,6 +47,7 @@ def shoot(roomie, scene, out, seconds):
         game.ok(cmd='step', seconds=seconds)
         path = os.path.join(out, scene + '.png')
         game.ok(cmd='screenshot', path=path)
+        shoot_windows(game, scene, os.path.join(out, 'windows'))
         status = game.quit()
         if status != 0:
             raise ConsoleError('the game ended with status %d' % status)

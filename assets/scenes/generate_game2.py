@@ -118,7 +118,7 @@ def hud():
         balance(),
         with_behaviour(label("Best", rect([0.5, 1], [0.5, 1], [-300, -510], [300, -420]), "BEST 0", 52,
                              color="#FFF1C9"), {"type": "BestScoreLabel", "label": CANVAS + "/Safe Area/Best:Text"}),
-        round_button("Home", rect([0, 1], [0, 1], [60, -230], [220, -70]), BLUE, "Textures/icon_home",
+        round_button("Home", rect([0, 1], [0, 1], [60, -250], [240, -70]), BLUE, "Textures/icon_home",
                      [click("Game Manager", "BUTTON_Quit")]),
         with_behaviour(label("Hint", rect([0, 0.5], [1, 0.5], [60, 240], [-60, 340]), "Hold to grow the stick", 56),
                        {"type": "StickHint", "stick": "Rotator/Stick"}),
@@ -158,9 +158,9 @@ def game_over_window():
                      "raycastTarget": False}]},
                 label("Coins Text", rect([0, 0], [1, 1], [200, 0], [0, 0]), "+0 coins", 96, align="MiddleLeft",
                       color=GOLD)]},
-            button("Restart", rect([0.5, 0], [0.5, 0], [-380, 230], [380, 400]), GREEN, "Play again",
+            button("Restart", rect([0.5, 0], [0.5, 0], [-380, 250], [380, 430]), GREEN, "Play again",
                    "Textures/icon_reset", [click(WINDOW, "BUTTON_Restart")]),
-            button("Menu", rect([0.5, 0], [0.5, 0], [-380, 50], [380, 210]), BLUE, "Back to room",
+            button("Menu", rect([0.5, 0], [0.5, 0], [-380, 50], [380, 230]), BLUE, "Back to room",
                    "Textures/icon_home", [click(WINDOW, "BUTTON_Menu")]),
         ]}
     backdrop = {"name": "Backdrop", "behaviours": [fill(), {"type": "Image", "color": [0.118, 0.165, 0.267, 0.55]}]}

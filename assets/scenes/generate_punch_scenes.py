@@ -129,7 +129,9 @@ def lights(key_colour="#FFE2BA"):
     return [
         {"name": "Look", "behaviours": [{"type": "RenderSettings", "ambientLight": "#D9C9C2",
                                          "ambientGround": "#8A7064", "shadowStrength": 0.42, "shadowHeight": 0.02}]},
-        {"name": "Key Light", "position": [0, 4, -3], "rotation": [40, 20, 0],
+        # Lit as the room is: the key light comes from behind and above, as from the room's window, so
+        # the front of the character takes the soft ambient and fill and keeps its colours.
+        {"name": "Key Light", "position": [0, 4, 3], "rotation": [36.618, 149.036, 0],
          "behaviours": [{"type": "Light", "fields": {"type": "Directional"}, "color": key_colour, "intensity": 0.85}]},
         {"name": "Fill Light", "position": [0, 2, -4], "rotation": [18.533, -16.699, 0],
          "behaviours": [{"type": "Light", "fields": {"type": "Directional"}, "color": "#CFDCFF", "intensity": 0.3}]},
@@ -232,9 +234,9 @@ def crack_images(active, alpha):
 
 
 def top_buttons(controller):
-    back = ui.round_button("Back", ui.rect([0, 1], [0, 1], [60, -240], [220, -80]), BLUE, "Textures/icon_back",
+    back = ui.round_button("Back", ui.rect([0, 1], [0, 1], [60, -260], [240, -80]), BLUE, "Textures/icon_back",
                            [ui.click(controller, "BUTTON_Back")])
-    restart = ui.round_button("Restart", ui.rect([1, 1], [1, 1], [-220, -240], [-60, -80]), GOLD,
+    restart = ui.round_button("Restart", ui.rect([1, 1], [1, 1], [-240, -260], [-60, -80]), GOLD,
                               "Textures/icon_reset", [ui.click(controller, "BUTTON_Restart")])
     return [back, restart]
 
@@ -300,7 +302,7 @@ def aim_duel():
 def health_bar():
     bar = {"texture": "Textures/health_bar", "border": [32, 0, 32, 0]}
     return {"name": "Health", "behaviours": [
-        ui.rect([0.5, 1], [0.5, 1], [-400, -360], [400, -270]),
+        ui.rect([0.5, 1], [0.5, 1], [-400, -380], [400, -270]),
         {"type": "Image", "sprite": bar, "fields": {"type": "Sliced"}, "color": NAVY, "raycastTarget": False},
         {"type": "Slider", "fillRect": "%s/Safe Area/Health/Fill Area/Fill" % CANVAS, "interactable": False,
          "minValue": 0, "maxValue": 1, "value": 1}],
@@ -309,7 +311,7 @@ def health_bar():
                 {"name": "Fill", "behaviours": [
                     ui.fill(), {"type": "Image", "sprite": bar, "fields": {"type": "Sliced"}, "color": RED,
                                 "raycastTarget": False}]}]},
-            ui.label("Caption", ui.rect([0, 0], [1, 1], [0, 4], [0, 0]), "Health", 44)]}
+            ui.label("Caption", ui.rect([0, 0], [1, 1], [0, 4], [0, 0]), "Health", 56)]}
 
 
 def start_button():
@@ -328,9 +330,9 @@ def win_window():
                                         "raycastTarget": False}]},
         ui.label("Message", ui.rect([0, 0], [1, 1], [60, 260], [-60, -420]), "Knockout!", 72, color=NAVY,
                  outline=False),
-        ui.button("Restart", ui.rect([0.5, 0], [0.5, 0], [-400, 60], [-20, 220]), BLUE, "Again", [restart],
+        ui.button("Restart", ui.rect([0.5, 0], [0.5, 0], [-400, 60], [-20, 240]), BLUE, "Again", [restart],
                   icon="Textures/icon_reset"),
-        ui.button("Menu", ui.rect([0.5, 0], [0.5, 0], [20, 60], [400, 220]), GREEN, "Room", [menu],
+        ui.button("Menu", ui.rect([0.5, 0], [0.5, 0], [20, 60], [400, 240]), GREEN, "Room", [menu],
                   icon="Textures/icon_home"),
     ])
     return ui.window("Win Window", behaviour, pnl)

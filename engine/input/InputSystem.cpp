@@ -21,10 +21,24 @@ void InputSystem::OnFrameStart() {
     events.swap(queued_);
     if (events.size() > kMaxEventsPerFrame) events.resize(kMaxEventsPerFrame);
     const long long frame = World::Current().time().frameCount;
+    const bool dropPresses = sceneReplaced_;
+    sceneReplaced_ = false;
     for (const InputEvent& e : events) {
         if (observer_) observer_(frame, e);
+        // A dropped touch never began here, so its moves and end are ignored as well.
+        if (dropPresses && isPress(e)) continue;
         apply(e);
     }
+}
+
+void InputSystem::OnSceneLoaded() {
+    // The first scene, loaded before any frame, has no scene before it.
+    if (World::Current().time().frameCount > 0) sceneReplaced_ = true;
+}
+
+bool InputSystem::isPress(const InputEvent& e) {
+    return e.kind == InputEvent::Kind::PointerDown ||
+           (e.kind == InputEvent::Kind::Touch && e.phase == TouchPhase::Began);
 }
 
 void InputSystem::apply(const InputEvent& e) {

@@ -18,6 +18,9 @@ public:
     void SetObserver(std::function<void(long long frame, const InputEvent&)> observer) { observer_ = std::move(observer); }
 
     void OnFrameStart() override;
+    // A scene that replaced another during play: presses that reached us while it loaded began on
+    // the scene before (a quick second tap on "Play again"), so the first frame drops them.
+    void OnSceneLoaded() override;
 
     const std::vector<Touch>& touches() const { return touches_; }
     Vector2 pointerPosition() const { return pointer_; }
@@ -34,6 +37,7 @@ public:
 
 private:
     void apply(const InputEvent& e);
+    static bool isPress(const InputEvent& e);
     void applyTouch(const InputEvent& e);
     void pointerPress(Vector2 at);
     void pointerRelease(Vector2 at);
@@ -47,6 +51,7 @@ private:
     Vector2 pointer_{0, 0};
     bool held_ = false, down_ = false, up_ = false;
     bool captured_ = false;
+    bool sceneReplaced_ = false;   // until the first frame of a scene loaded during play
     std::set<std::string> keys_, keysDown_, keysUp_;
     std::function<void(long long, const InputEvent&)> observer_;
 };

@@ -25,6 +25,7 @@ void RectTransform::Reflect(Reflector<RectTransform>& r) {
     r.property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::sizeDelta);
     r.property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::anchoredPosition);
     r.property("screenRect", &RectTransform::screenRect);
+    r.property("canvasSize", &RectTransform::size);
 }
 
 void RectTransform::sizeDelta(Vector2 size) {

@@ -13,6 +13,7 @@ void Text::Reflect(Reflector<Text>& r) {
     r.method("SetText", &Text::SetText);
     r.property("preferredWidth", &Text::preferredWidth);
     r.property("preferredHeight", &Text::preferredHeight);
+    r.property("screenFontSize", &Text::screenFontSize);
 }
 
 // Labels let the pointer through unless asked otherwise; buttons catch it with their image.
@@ -58,5 +59,7 @@ float Text::preferredHeight() const {
     const float width = wrap ? RectTransform::FrameOf(object()).size.x : 0;
     return TextLayout::Measure(text, style(), width).y;
 }
+
+float Text::screenFontSize() const { return fontSize * RectTransform::FrameOf(object()).scale; }
 
 }  // namespace roomie

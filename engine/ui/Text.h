@@ -32,6 +32,8 @@ class Text : public Graphic {
     // Size the text needs with no rectangle (wrapping at the rectangle's width when wrap is on).
     float preferredWidth() const;
     float preferredHeight() const;
+    // The font size on the screen now, pixels (through every scale above it and the canvas's).
+    float screenFontSize() const;
 
 private:
     TextStyle style() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/UISystem.h"
 
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -77,8 +78,8 @@ void UISystem::OnFrameStart() {
         send(over, &BehaviourHooks::PointerEnter);
     }
     if (input->pointerDown()) {
-        pressed_ = over;
-        send(over, &BehaviourHooks::PointerDown);
+        pressed_ = landsOnReplacement(over) ? nullptr : over;
+        send(pressed_.get(), &BehaviourHooks::PointerDown);
     } else if (input->pointerHeld() && pressed_) {
         send(pressed_.get(), &BehaviourHooks::PointerDrag);  // every held frame, as on colliders
     }
@@ -87,10 +88,54 @@ void UISystem::OnFrameStart() {
     if (input->pointerUp() && pressed_) {
         SceneObject* was = pressed_.get();
         send(was, &BehaviourHooks::PointerUp);
-        if (was == over) send(was, &BehaviourHooks::PointerUpAsButton);
+        if (was == over) {
+            noteClick(*was);
+            send(was, &BehaviourHooks::PointerUpAsButton);
+        }
         pressed_ = nullptr;
     }
     input->pointerCaptured(captured_);
+    otherFingers(*input);
+}
+
+void UISystem::noteClick(SceneObject& clicked) {
+    clicked_ = &clicked;
+    clickedFrame_ = RectTransform::FrameOf(clicked);
+    clickedAt_ = World::Current().time().unscaledTime;
+}
+
+bool UISystem::landsOnReplacement(SceneObject* over) const {
+    const SceneObject* was = clicked_.get();
+    if (!over || over == was || clickedAt_ < 0) return false;
+    if (World::Current().time().unscaledTime - clickedAt_ > kReplacedSeconds) return false;
+    // Replaced means swapped for another: the clicked one is still there, only hidden.
+    if (!was || was->activeInHierarchy()) return false;
+    // In its very place: the same rectangle on the screen, give or take a pixel or two.
+    const Rect then = clickedFrame_.Bounds(), now = RectTransform::FrameOf(*over).Bounds();
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kSamePlacePixels; };
+    return near(then.x, now.x) && near(then.y, now.y) && near(then.width, now.width) && near(then.height, now.height);
+}
+
+void UISystem::otherFingers(const InputSystem& input) {
+    for (const Touch& t : input.touches()) {
+        if (t.fingerId == 0) continue;
+        const bool began = t.phase == TouchPhase::Began;
+        const bool over = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (!began && !over) continue;
+        Graphic* hit = Raycast(t.position);
+        SceneObject* under = hit ? handlerOf(*hit) : nullptr;
+        if (began) {
+            fingerPresses_[t.fingerId] = under;
+            send(under, &BehaviourHooks::PointerDown);
+            continue;
+        }
+        const auto it = fingerPresses_.find(t.fingerId);
+        if (it == fingerPresses_.end()) continue;
+        SceneObject* was = it->second.get();
+        fingerPresses_.erase(it);
+        send(was, &BehaviourHooks::PointerUp);
+        if (was && was == under && t.phase == TouchPhase::Ended) send(was, &BehaviourHooks::PointerUpAsButton);
+    }
 }
 
 void UISystem::EmitOverlay(QuadBatcher& out, const ScreenState&) {

@@ -4,6 +4,7 @@
 // docs/lifecycle.md gives, the same as colliders get) to the behaviours of the control it belongs
 // to (the nearest Selectable up the tree, else the graphic's own object), and tells the input system
 // whether the pointer is captured, so colliders do not also get it. At render it draws every canvas.
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/OverlaySource.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/ui/UiLayout.h"
 
 namespace roomie {
 
 class Graphic;
+class InputSystem;
 class SceneObject;
 
 class UISystem : public EngineSystem, public OverlaySource {
@@ -40,10 +43,23 @@ private:
     const UiLayout& layout();
     static SceneObject* handlerOf(Graphic& g);
     static void send(SceneObject* target, void (*hook)(Behaviour&));
+    // Fingers past the first (touch 0 is the primary pointer) press controls of their own: each
+    // press goes to the control under the finger where it began and clicks if it ends there.
+    void otherFingers(const InputSystem& input);
+    // A quick second tap where a clicked control went away and another took its place (the shop's
+    // Buy turning into Remove, in the same rectangle) belongs to the first: it presses nothing.
+    bool landsOnReplacement(SceneObject* over) const;
+    void noteClick(SceneObject& clicked);
 
     UiLayout layout_;
     Ref<SceneObject> pressed_;
     Ref<SceneObject> hovered_;
+    std::map<int, Ref<SceneObject>> fingerPresses_;   // by finger, for fingers other than 0
+    static constexpr double kReplacedSeconds = 0.35;   // a double tap's second press comes sooner
+    static constexpr float kSamePlacePixels = 2;
+    Ref<SceneObject> clicked_;
+    UiFrame clickedFrame_;
+    double clickedAt_ = -1;
     bool captured_ = false;
     bool registered_ = false;
 };

@@ -1,6 +1,9 @@
 #pragma once
-// Switches the room's lamp on and off: its light and the glow of its shade. Bound to a toggle
-// 3D button, so each press flips it.
+// Switches the room's lamp on and off: its light and the glow of its shade, and the room's mood with
+// them (the room's own lights dim while the lamp is off). Bound to a toggle 3D button, so each press
+// flips it.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -18,6 +21,8 @@ class LampSwitch : public Behaviour {
     Ref<MeshRenderer> shade;
     Color onGlow{0, 0, 0, 1};   // the shade's emission while lit
     bool isOn = true;
+    std::vector<Ref<Light>> roomLights;   // dimmed while the lamp is off
+    float offDimming = 0.55f;             // their share of their own intensity then
 
     void Toggle();
 
@@ -26,6 +31,8 @@ protected:
 
 private:
     void Apply();
+
+    std::vector<float> roomIntensities_;   // the room lights' own, read at the first switch
 };
 
 }  // namespace roomie

@@ -83,7 +83,16 @@ void ModeDance::PlayMove(int direction) {
 
 bool ModeDance::IsLeftTouch(float x, float width) { return x < width * kHalfScreen; }
 
+// One music at a time: the room's music started during a dance (its play or arrow buttons, a move
+// with music of its own) takes over from the dance's.
+void ModeDance::yieldToRoomMusic() {
+    AudioSource* dance = moveMusic.get();
+    AudioSource* room = SoundManager::Instance()->music.get();
+    if (dance && room && dance->isPlaying() && room->isPlaying()) dance->Stop();
+}
+
 void ModeDance::Update() {
+    yieldToRoomMusic();
     if (!isDancing || Input::touchCount() == 0) return;
     const float width = static_cast<float>(Screen::width());
     for (const Touch& touch : Input::touches()) {

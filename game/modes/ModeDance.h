@@ -55,6 +55,7 @@ protected:
 
 private:
     void EndMove();
+    void yieldToRoomMusic();
     float settingsVolume() const;
     void changeLight(Light* light, int& counter);
 };

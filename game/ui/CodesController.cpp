@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Text.h"
 #include "game/core/Inventory.h"
 #include "game/core/SoundManager.h"
 #include "game/room/MainController.h"
@@ -15,12 +16,20 @@ namespace roomie {
 void CodeInfo::Reflect(Reflector<CodeInfo>& r) { ROOMIE_FIELDS(r, code, event); }
 
 void CodesController::Reflect(Reflector<CodesController>& r) {
-    ROOMIE_FIELDS(r, codeString, codeInfos);
+    ROOMIE_FIELDS(r, codeString, codeInfos, codeText);
     r.method("btn_InputCode", &CodesController::btn_InputCode);
     r.method("CODE_Add1000Coins", &CodesController::CODE_Add1000Coins);
     r.method("CODE_ClearPrefs", &CodesController::CODE_ClearPrefs);
     r.method("CODE_BuyScarySkin", &CodesController::CODE_BuyScarySkin);
     r.method("CODE_BuyUaSkin", &CodesController::CODE_BuyUaSkin);
+}
+
+void CodesController::Start() {
+    if (Text* t = codeText.get()) hint_ = t->text;
+}
+
+void CodesController::showEntry() {
+    if (Text* t = codeText.get()) t->text = codeString.empty() ? hint_ : codeString;
 }
 
 void CodesController::btn_InputCode(int codeNumber) {
@@ -35,6 +44,7 @@ void CodesController::btn_InputCode(int codeNumber) {
     }
     // After the matching, so the 21st digit can still complete a code.
     if (codeString.size() > kMaxEntryLength) codeString.clear();
+    showEntry();
 }
 
 void CodesController::CODE_Add1000Coins() { MainController::Instance()->AddCoins(kCodeCoins); }

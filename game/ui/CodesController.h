@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
 #include "game/ui/CodeInfo.h"
 
 namespace roomie {
+
+class Text;
 
 class CodesController : public Behaviour {
     ROOMIE_REFLECT(CodesController)
@@ -22,6 +25,7 @@ class CodesController : public Behaviour {
 
     std::string codeString;
     std::vector<CodeInfo> codeInfos;
+    Ref<Text> codeText;   // shows the digits typed so far; its own text while there are none
 
     void btn_InputCode(int codeNumber);
     void CODE_Add1000Coins();
@@ -29,8 +33,14 @@ class CodesController : public Behaviour {
     void CODE_BuyScarySkin();
     void CODE_BuyUaSkin();
 
+protected:
+    void Start() override;
+
 private:
+    void showEntry();
     static void openProduct(const std::string& productId, const std::string& message);
+
+    std::string hint_;   // codeText's own text, shown while nothing is typed
 };
 
 }  // namespace roomie

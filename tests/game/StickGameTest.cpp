@@ -22,9 +22,13 @@
 #include "engine/platform/EngineSystems.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Wallet.h"
+#include "game/minigames/stick/BalanceLabel.h"
 #include "game/minigames/stick/GameManager.h"
 #include "game/minigames/stick/PlayerController.h"
 #include "game/minigames/stick/Rotator.h"
@@ -57,7 +61,7 @@ protected:
         world.reset();
         world = std::make_unique<World>();
         Random::InitState(7);
-        AddEngineSystems(*world, EngineSystemsConfig().WithPhysics().WithAudio(AudioBackendKind::Silent));
+        AddEngineSystems(*world, EngineSystemsConfig().WithPhysics().WithUi().WithAudio(AudioBackendKind::Silent));
         network = world->AddSystem(std::make_unique<SimulatedAdNetwork>(*world, AdNetworkSettings{}));
         world->SetSceneLoader([](const std::string& n, SceneObject& staging, std::string& error) {
             return SceneLoader::Load(n, staging, error);
@@ -74,12 +78,12 @@ protected:
         stickLength = stick->object().GetComponent<BoxCollider2D>()->size.y;
         goOffset = std::abs(stick->transform().position().x - hero->position().x);
     }
-    void Touch(int finger, TouchPhase phase) {
+    void Touch(int finger, TouchPhase phase, Vector2 at = Vector2(540, 900)) {
         InputEvent e;
         e.kind = InputEvent::Kind::Touch;
         e.id = finger;
         e.phase = phase;
-        e.position = Vector2(540, 900);
+        e.position = at;
         world->GetSystem<InputSystem>()->Queue(e);
     }
     // One frame with a touch event in it.
@@ -298,6 +302,57 @@ TEST_F(StickGameTest, APressDuringTheReturnAfterAScoreStartsTheNextStickAtOnce) 
     EXPECT_TRUE(sounds->mySources->loop);
 }
 
+// The walk ends on the stick's tip, also when the stick was laid while the hero was still on its
+// way back from the last scored turn (it used to start from that unfinished spot).
+TEST_F(StickGameTest, APressDuringTheReturnWalksToTheStickTip) {
+    PlaceNextStand(WalkTarget(0.5f));
+    Drop(0.5f);
+    LayAndWalk();
+    ASSERT_EQ(game->score, 1);
+    Press();
+    Release();
+    const float tip = rotator->transform().position().x + stickLength * StickScale();
+    Step(0.3f + 1.05f);
+    EXPECT_NEAR(hero->position().x, tip, 1e-3f);
+}
+
+// A touch that begins on the Home button belongs to the button: sliding off and lifting plays no turn.
+TEST_F(StickGameTest, ATouchBeganOnTheHomeButtonNeverGrowsTheStick) {
+    SceneObject* home = World::Find("Home");
+    ASSERT_NE(home, nullptr);
+    const Vector2 onHome = *UISystem::ScreenPointOf(*home);
+    PlaceNextStand(kFar);
+    Touch(0, TouchPhase::Began, onHome);
+    world->Frame(kFrame);
+    Step(0.3f);
+    EXPECT_FALSE(stick->isScaling);
+    Touch(0, TouchPhase::Moved, Vector2(540, 900));
+    Touch(0, TouchPhase::Ended, Vector2(540, 900));
+    world->Frame(kFrame);
+    Step(2.0f);
+    EXPECT_FALSE(game->isGameOver);
+    EXPECT_TRUE(game->isGrowable);
+    EXPECT_EQ(world->activeSceneName(), "Game2") << "released off the button: no quit either";
+}
+
+// A quick second tap on "Play again" reaches the reloaded scene in its first frame: it began on the
+// old scene's window and must not start a stick in the new run.
+TEST_F(StickGameTest, APressThatBeganBeforeTheRestartIsIgnoredByTheNewRun) {
+    game->windowGameOver->BUTTON_Restart();
+    world->Frame(kFrame);
+    Press();
+    stick = World::FindObjectOfType<StickController>();
+    game = GameManager::Instance();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_FALSE(stick->isScaling);
+    Release();
+    Step(2.0f);
+    EXPECT_FALSE(game->isGameOver);
+    EXPECT_EQ(game->score, 0);
+    Press();
+    EXPECT_TRUE(stick->isScaling) << "the next press is the new run's";
+}
+
 TEST_F(StickGameTest, OnlyTheFirstTouchCounts) {
     PlaceNextStand(kFar);
     Press(0);
@@ -506,6 +561,27 @@ TEST_F(StickGameTest, AMissingStandIsOneLoggedFaultAndTheRunGoesOn) {
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one fault: " << errors;
         Step(1.0f);
         EXPECT_FALSE(game->isGameOver);
+    }
+}
+
+// The balance pill grows to the left with the digits (its right edge stays), and past its widest
+// the digits shrink: any balance fits.
+TEST_F(StickGameTest, TheBalancePillFitsAnyBalance) {
+    SceneObject* label = World::Find("Coins Text");
+    ASSERT_NE(label, nullptr);
+    Text& text = *label->GetComponent<Text>();
+    RectTransform& pill = *label->parent()->GetComponent<RectTransform>();
+    const float right = pill.offsetMax.x, narrowest = pill.sizeDelta().x, size = text.fontSize;
+    for (const int balance : {100, 99999, 123456, 12345678, 2147483647}) {
+        SCOPED_TRACE(balance);
+        Wallet::StartWith(balance, "a test");
+        world->Frame(kFrame);
+        ASSERT_EQ(text.text, std::to_string(balance));
+        EXPECT_EQ(pill.offsetMax.x, right);
+        EXPECT_GE(pill.sizeDelta().x, narrowest);
+        EXPECT_LE(pill.sizeDelta().x, BalanceLabel::kMaxPillWidth);
+        EXPECT_LE(text.preferredWidth(), RectTransform::FrameOf(*label).size.x + 0.5f) << "the digits fit";
+        EXPECT_LE(text.fontSize, size);
     }
 }
 

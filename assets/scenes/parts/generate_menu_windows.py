@@ -105,19 +105,20 @@ def settings_window():
     keys = []
     for d in range(10):
         col, row = d % 5, d // 5
-        x0 = 60 + col * 172
-        y1 = -1090 - row * 172
-        keys.append(quiet_button(f"Key {(d + 1) % 10}", rect([0, 1], [0, 1], [x0, y1 - 152], [x0 + 152, y1]),
+        # 172 square: a key's face is 144 x 136 at least, over the 140 a thumb needs.
+        x0 = 50 + col * 172
+        y1 = -1090 - row * 182
+        keys.append(quiet_button(f"Key {(d + 1) % 10}", rect([0, 1], [0, 1], [x0, y1 - 176], [x0 + 172, y1]),
                                  NAVY, str((d + 1) % 10), [click("Codes", "btn_InputCode", (d + 1) % 10)],
                                  size=64))
     links = [
-        button("Rate Button", top(-540, 150, 60, -490), GOLD, "Rate us", [click(me, "BUTTON_Rate")], size=46,
+        button("Rate Button", top(-520, 170, 60, -490), GOLD, "Rate us", [click(me, "BUTTON_Rate")], size=46,
                icon="Textures/icon_star"),
-        button("Other Games Button", top(-540, 150, 490, -60), LILAC, "Our games",
+        button("Other Games Button", top(-520, 170, 490, -60), LILAC, "Our games",
                [click(me, "BUTTON_OpenOtherGames")], size=46, icon="Textures/icon_games"),
-        button("TikTok Button", top(-710, 150, 60, -490), PEACH, "TikTok", [click(me, "_OpenTikTok_")], size=46,
+        button("TikTok Button", top(-700, 170, 60, -490), PEACH, "TikTok", [click(me, "_OpenTikTok_")], size=46,
                icon="Textures/icon_play"),
-        button("Quit Button", top(-710, 150, 490, -60), RED, "Quit", [click(me, "_Quit_")], size=46,
+        button("Quit Button", top(-700, 170, 490, -60), RED, "Quit", [click(me, "_Quit_")], size=46,
                icon="Textures/icon_back"),
     ]
     return window("Settings Window", {
@@ -125,12 +126,13 @@ def settings_window():
         "versionText": me + "/Panel/Version:Text",
         "musicSlider": me + "/Panel/Music/Slider:Slider",
         "soundsSlider": me + "/Panel/Sounds/Slider:Slider"},
-        panel(960, 1560, "Settings", BLUE, [
+        panel(960, 1620, "Settings", BLUE, [
             slider("Music", top(-190, 150), me + "/Panel/Music", "Music"),
             slider("Sounds", top(-360, 150), me + "/Panel/Sounds", "Sounds"),
             *links,
-            body("Promo Label", top(-900, 80), "Promo code", 52, NAVY),
-            body("Promo Hint", top(-985, 70), "Type the digits of your code", 42, GREY),
+            body("Promo Label", top(-890, 80), "Promo code", 52, NAVY),
+            # Shows the digits typed so far (the hint while there are none).
+            body("Promo Hint", top(-975, 90), "Type the digits of your code", 44, NAVY),
             *keys,
             body("Version", rect([0, 0], [1, 0], [60, 40], [-60, 110]), "ver. ", 40, GREY),
         ], back))
@@ -183,15 +185,15 @@ def coin_shop_window():
                  body("Offer Text", rect([0, 0], [1, 1], [280, 30], [-40, -30]),
                       "Watch a short advert and get 200 coins", 48, NAVY, "MiddleLeft"),
              ]},
-            body("Codes Hint", top(-830, 70), "Promo codes: type them in Settings", 40, GREY),
-            button("Free Coins Button", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 220]), GREEN, "Free coins",
+            body("Codes Hint", top(-830, 70), "Promo codes: type them in Settings", 44, NAVY),
+            button("Free Coins Button", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 240]), GREEN, "Free coins",
                    [click(path("Ads Window"), "Open")], size=56, icon="Textures/icon_ad"),
         ], [click(me, "_BackToGameplay_")]))
 
 
 def ads_window():
     me = path("Ads Window")
-    disabled = button("Watch Disabled", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 220]), GREY, "No advert yet",
+    disabled = button("Watch Disabled", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 240]), GREY, "No advert yet",
                       [], size=52, icon="Textures/icon_lock")
     for beh in disabled["behaviours"]:
         if beh["type"] == "Button":
@@ -206,7 +208,7 @@ def ads_window():
                 {"type": "Image", "sprite": "Textures/icon_coin", "preserveAspect": True, "raycastTarget": False}]},
             label("Reward", rect([0, 1], [1, 1], [60, -560], [-60, -460]), "+200", 80, color=GOLD),
             body("Offer Text", top(-570, 100), "Watch a short advert for 200 coins!", 48),
-            button("Watch", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 220]), GREEN, "Watch",
+            button("Watch", rect([0.5, 0], [0.5, 0], [-330, 60], [330, 240]), GREEN, "Watch",
                    [click(me, "BUTTON_Watch")], size=60, icon="Textures/icon_play"),
             disabled,
         ], [click(me, "BUTTON_Close")]))
@@ -214,7 +216,8 @@ def ads_window():
 
 def codes():
     infos = [{"code": code, "event": [click("Codes", op)]} for code, op in CODES]
-    return {"name": "Codes", "behaviours": [{"type": "CodesController", "codeInfos": infos}]}
+    return {"name": "Codes", "behaviours": [{"type": "CodesController", "codeInfos": infos,
+                                             "codeText": path("Settings Window", "Panel", "Promo Hint") + ":Text"}]}
 
 
 def rate_timer():

@@ -159,43 +159,44 @@ def music_controls():
     me = hud_path("Music Controls")
     control = me + ":MusicPlayerControl"
     return {"name": "Music Controls", "behaviours": [
-        rect([0, 1], [0, 1], [60, -390], [570, -230]),
+        rect([0, 1], [0, 1], [60, -440], [660, -240]),
         {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced"}, "color": [0.118, 0.165, 0.267, 0.62],
          "raycastTarget": False},
         {"type": "MusicPlayerControl", "pauseIcon": me + "/Pause Play/Icon:Image",
          "spritePause": "Textures/icon_pause", "spritePlay": "Textures/icon_play"}],
         "children": [
-            flipped(round_button("Previous", rect([0, 0.5], [0, 0.5], [20, -70], [160, 70]), BLUE,
+            # 180 across: a round button's face is 152 of it.
+            flipped(round_button("Previous", rect([0, 0.5], [0, 0.5], [10, -90], [190, 90]), BLUE,
                                  "Textures/icon_next", [click(control, "_PrevSong_")])),
-            round_button("Pause Play", rect([0.5, 0.5], [0.5, 0.5], [-70, -70], [70, 70]), GOLD,
+            round_button("Pause Play", rect([0.5, 0.5], [0.5, 0.5], [-90, -90], [90, 90]), GOLD,
                          "Textures/icon_pause", [click(control, "_PausePlay_")]),
-            round_button("Next", rect([1, 0.5], [1, 0.5], [-160, -70], [-20, 70]), BLUE,
+            round_button("Next", rect([1, 0.5], [1, 0.5], [-190, -90], [-10, 90]), BLUE,
                          "Textures/icon_next", [click(control, "_NextSong_")]),
         ]}
 
 
 def moves_button():
-    return {"name": "Moves Button", "behaviours": [rect([1, 1], [1, 1], [-230, -470], [-60, -280])], "children": [
-        round_button("Button", rect([0, 0.25], [1, 1], [0, 0], [0, 0]), LILAC, "Textures/icon_dance",
+    return {"name": "Moves Button", "behaviours": [rect([1, 1], [1, 1], [-240, -490], [-60, -260])], "children": [
+        round_button("Button", rect([0, 1], [1, 1], [0, -180], [0, 0]), LILAC, "Textures/icon_dance",
                      [click(moves_path(), "Open")]),
-        label("Caption", rect([0, 0], [1, 0.25], [-20, -10], [20, 10]), "Moves", 40),
+        label("Caption", rect([0, 0], [1, 0], [-30, -4], [30, 56]), "Moves", 50),
     ]}
 
 
 def dance_controls():
     """The group shown while the dance mode is open: step back, three dances, step forward."""
     mode = "Modes/Dance Mode:ModeDance"
-    kids = [flipped(round_button("Step Back", rect([0, 0.5], [0, 0.5], [0, -75], [150, 75]), PINK,
+    kids = [flipped(round_button("Step Back", rect([0, 0.5], [0, 0.5], [0, -90], [180, 90]), PINK,
                                  "Textures/icon_next", [click(mode, "PlayMove", -1)])),
-            round_button("Step Forward", rect([1, 0.5], [1, 0.5], [-150, -75], [0, 75]), CYAN,
+            round_button("Step Forward", rect([1, 0.5], [1, 0.5], [-180, -90], [0, 90]), CYAN,
                          "Textures/icon_next", [click(mode, "PlayMove", 1)])]
-    width, gap = 210, 12
+    width, gap = 194, 6
     first = -(3 * width + 2 * gap) / 2
     for i, caption in enumerate(DANCES):
         x0 = first + i * (width + gap)
-        kids.append(button("Dance %d" % (i + 1), rect([0.5, 0.5], [0.5, 0.5], [x0, -70], [x0 + width, 70]),
-                           CHIP_COLOURS[i], caption, [click(mode, "BUTTON_PlayDanceByIndex", i)], size=36))
-    return {"name": "Dance Controls", "active": False, "behaviours": [rect([0, 0], [1, 0], [50, 580], [-50, 730])],
+        kids.append(button("Dance %d" % (i + 1), rect([0.5, 0.5], [0.5, 0.5], [x0, -90], [x0 + width, 90]),
+                           CHIP_COLOURS[i], caption, [click(mode, "BUTTON_PlayDanceByIndex", i)], size=44))
+    return {"name": "Dance Controls", "active": False, "behaviours": [rect([0, 0], [1, 0], [60, 560], [-60, 740])],
             "children": kids}
 
 
@@ -215,14 +216,14 @@ def moves_path(*parts):
     return "/".join((MOVES_CANVAS, "Moves Window") + parts)
 
 
-ROW_HEIGHT = 170
+ROW_HEIGHT = 200
 
 
 def move_row():
     me = moves_path("Panel", "Buttons", "Move Button")
-    buy = button("Buy", rect([1, 0.5], [1, 0.5], [-400, -65], [-20, 65]), GOLD, "0",
+    buy = button("Buy", rect([1, 0.5], [1, 0.5], [-400, -88], [-20, 88]), GOLD, "0",
                  [click(me + ":MoveButton", "btn_Buy")], size=52, icon="Textures/icon_coin")
-    do = button("Do", rect([1, 0.5], [1, 0.5], [-400, -65], [-20, 65]), GREEN, "",
+    do = button("Do", rect([1, 0.5], [1, 0.5], [-400, -88], [-20, 88]), GREEN, "",
                 [click(me + ":MoveButton", "btn_DoMove")], size=40, icon="Textures/icon_play")
     do["children"][1]["behaviours"][1]["wrap"] = False
     return {"name": "Move Button", "behaviours": [

@@ -143,8 +143,10 @@ def decor_objects():
         wall_cover("Mint Stripes", "wall_stripes"),
         wall_cover("Sky Dots", "wall_dots"),
         wall_cover("Starry Night", "wall_night"),
-        prefab_copy("Wall Clock", "WallClock", (-1.3, 3.6, 2.56), 0.7),
-        prefab_copy("Garland", "Garland", (-0.3, 4.15, 2.5)),
+        # Wall items hang where the room's controls leave the wall in view, on a 1080 x 1920 screen
+        # too: the top of the wall is under the coin counter and the music bar.
+        prefab_copy("Wall Clock", "WallClock", (0.3, 2.68, 2.4), 0.55),
+        prefab_copy("Garland", "Garland", (-0.55, 2.5, 2.45), 0.75),
         floor_cover("Mint Tiles", "floor_mint"),
         floor_cover("Cream Tiles", "floor_cream"),
         floor_cover("Cherry Boards", "floor_cherry"),
@@ -261,35 +263,54 @@ TABS_CLOTHES = [("Outfit", "Looks", "shop_outfit"), ("Head", "Hats", "shop_hat")
 TABS_DECOR = [("Wall", "Walls", "shop_wallpaper"), ("Floor", "Floors", "shop_rug"), ("Table", "Tables", "shop_table"),
               ("OtherDecor", "Things", "shop_plant")]
 
-TAB_ROW_BOTTOM = 452   # canvas units above the screen's bottom
-TAB_HEIGHT = 150
-PANEL_TOP = 430
+TAB_ROW_BOTTOM = 482   # canvas units above the screen's bottom
+TAB_HEIGHT = 170
+TAB_GAP = 1
+TABS_PER_ROW = 7       # every tab in one row, so the shop's preview keeps the whole character
+# Thin borders (a quarter of the button picture's), so a seventh of the screen's width is a face of
+# 143 units across, over the 140 a thumb needs.
+TAB_BORDER_SCALE = 4
+PANEL_TOP = 460
+
+
+def tab_rows(tabs):
+    return (len(tabs) + TABS_PER_ROW - 1) // TABS_PER_ROW
+
+
+def tabs_height(tabs):
+    rows = tab_rows(tabs)
+    return rows * TAB_HEIGHT + (rows - 1) * TAB_GAP
 
 
 def tab_row(me, tabs):
-    """The category tabs of the window at path `me`."""
-    gap = 10
-    width = (1080 - 24 - gap * (len(tabs) - 1)) / len(tabs)
+    """The category tabs of the window at path `me`, in rows of four from the top."""
+    row_count = tab_rows(tabs)
     row = []
     for i, (category, caption, icon) in enumerate(tabs):
-        x0 = 12 + i * (width + gap)
+        line, col = i // TABS_PER_ROW, i % TABS_PER_ROW
+        in_line = min(TABS_PER_ROW, len(tabs) - line * TABS_PER_ROW)
+        width = (1080 - 24 - TAB_GAP * (in_line - 1)) / in_line
+        x0 = 12 + col * (width + TAB_GAP)
+        y0 = (row_count - 1 - line) * (TAB_HEIGHT + TAB_GAP)
         path = me + "/Panel/Bottom/Tabs/" + category
         row.append({"name": category, "behaviours": [
-            rect([0, 0], [0, 0], [round(x0), 0], [round(x0 + width), TAB_HEIGHT]),
-            {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced"}, "color": NAVY},
+            rect([0, 0], [0, 0], [round(x0), y0], [round(x0 + width), y0 + TAB_HEIGHT]),
+            {"type": "Image", "sprite": BUTTON, "fields": {"type": "Sliced", "pixelsPerUnitMultiplier": TAB_BORDER_SCALE},
+             "color": NAVY},
             {"type": "Button", "onClick": [call(path + ":CategoryButton", "btn_ChangeCategory")]},
             {"type": "CategoryButton", "category": category, "shop": me, "myText": path + "/Caption:Text",
              "selectedLine": path + "/Selected"}], "children": [
-            image("Icon", rect([0.5, 1], [0.5, 1], [-42, -90], [42, -6]), "Textures/" + icon),
-            label("Caption", rect([0, 0], [1, 0], [2, 6], [-2, 58]), caption, 40, color=BLUE, outline=False),
+            image("Icon", rect([0.5, 1], [0.5, 1], [-44, -98], [44, -14]), "Textures/" + icon),
+            label("Caption", rect([0, 0], [1, 0], [2, 18], [-2, 72]), caption, 48 if width > 200 else 40, color=BLUE,
+                  outline=False),
             image("Selected", rect([0.12, 0], [0.88, 0], [0, -16], [0, -4]), None, color=GOLD)]})
-    return {"name": "Tabs", "behaviours": [rect([0, 0], [1, 0], [0, TAB_ROW_BOTTOM], [0, TAB_ROW_BOTTOM + TAB_HEIGHT])],
-            "children": row}
+    return {"name": "Tabs", "behaviours": [
+        rect([0, 0], [1, 0], [0, TAB_ROW_BOTTOM], [0, TAB_ROW_BOTTOM + tabs_height(tabs)])], "children": row}
 
 
 def product_panel(me):
     p = me + "/Panel/Bottom/Product Panel"
-    bar = rect([0.36, 0], [1, 0], [0, 40], [-36, 190])
+    bar = rect([0.36, 0], [1, 0], [0, 30], [-36, 210])
     return {"name": "Product Panel", "behaviours": [
         rect([0, 0], [1, 0], [24, 24], [-24, PANEL_TOP]),
         {"type": "Image", "sprite": PANEL, "fields": {"type": "Sliced"}, "color": CREAM, "raycastTarget": True},
@@ -330,22 +351,23 @@ def top_bar(me, title):
             label("Coins Text", rect([0, 0], [1, 1], [130, 4], [-16, 0]), "0", 72, align="MiddleLeft")]}]}
 
 
-def bottom_sheet():
+def bottom_sheet(tabs):
     # Behind the tabs and the panel, so the room's deck does not show between them.
     return {"name": "Bottom Sheet", "behaviours": [
-        rect([0, 0], [1, 0], [0, 0], [0, TAB_ROW_BOTTOM + TAB_HEIGHT + 16]),
+        rect([0, 0], [1, 0], [0, 0], [0, TAB_ROW_BOTTOM + tabs_height(tabs) + 16]),
         {"type": "Image", "sprite": PANEL, "fields": {"type": "Sliced"}, "color": NAVY, "raycastTarget": True}]}
 
 
 def arrows(me):
-    # Big enough for a thumb, level with the character's chest.
+    # Big enough for a thumb, level with the character's chest, above the tabs even when an advert
+    # banner lifts them.
     return [round_button("Previous", rect([0, 0.5], [0, 0.5], [24, -60], [204, 120]), BLUE, "Textures/icon_back",
                          [call(me, "btn_ChangeProduct", -1)]),
             round_button("Next", rect([1, 0.5], [1, 0.5], [-204, -60], [-24, 120]), BLUE, "Textures/icon_back",
                          [call(me, "btn_ChangeProduct", 1)], flip=True)]
 
 
-def shop_window(name, behaviour_type, title, tabs):
+def shop_window(name, behaviour_type, title, tabs, hidden=()):
     me = CANVAS + "/" + name
     return {"name": name, "active": False, "behaviours": [
         fill(),
@@ -353,7 +375,7 @@ def shop_window(name, behaviour_type, title, tabs):
          "categoryButtons": [me + "/Panel/Bottom/Tabs/" + t[0] + ":CategoryButton" for t in tabs],
          "shopPanel": me + "/Panel/Bottom/Product Panel:ShopPanel",
          "coinsText": me + "/Panel/Top Bar/Coins/Coins Text:Text", "bottomArea": me + "/Panel/Bottom:RectTransform",
-         "roomInterface": ["Canvas/Safe Area/UI Panel", "Modes Canvas"]}],
+         "roomInterface": ["Canvas/Safe Area/UI Panel", "Modes Canvas", *hidden]}],
         "children": [
             # Clear, but it takes the touches: the room stays still while the player shops.
             {"name": "Blocker", "behaviours": [fill(), {"type": "Image", "color": [0, 0, 0, 0]}]},
@@ -361,7 +383,7 @@ def shop_window(name, behaviour_type, title, tabs):
                 top_bar(me, title)] + arrows(me) + [
                 # Lifted as a whole above the advert banner while it shows.
                 {"name": "Bottom", "behaviours": [fill()],
-                 "children": [bottom_sheet(), tab_row(me, tabs), product_panel(me)]}]}]}
+                 "children": [bottom_sheet(tabs), tab_row(me, tabs), product_panel(me)]}]}]}
 
 
 def scene():
@@ -371,7 +393,10 @@ def scene():
     canvas = {"name": CANVAS, "behaviours": [
         # Under the message windows (sorting order 10), so "Have no coins" shows over the shop.
         {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0, "sortingOrder": 9}],
-        "children": [shop_window("Clothes Shop", "WindowShopClothes", "Clothes", TABS_CLOTHES),
+        # The room's 3D button stands would sit under the arrows: gone while the clothes shop is open,
+        # as the decor shop takes them away.
+        "children": [shop_window("Clothes Shop", "WindowShopClothes", "Clothes", TABS_CLOTHES,
+                                 hidden=["Room/Main Buttons", "Mode Buttons"]),
                      shop_window("Decor Shop", "WindowShopDecor", "Decor", TABS_DECOR)]}
     return {"objects": [catalogues, {"name": DECOR_ROOT, "children": decor_objects()}, canvas]}
 

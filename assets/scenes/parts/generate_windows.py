@@ -118,9 +118,9 @@ def info_window():
         "infoText": me + "/Panel/Message:Text",
         "okText": me + "/Panel/OK/Caption:Text"},
         panel(900, 760, "Info", BLUE, [
-            label("Message", rect([0, 0], [1, 1], [70, 250], [-70, -170]), "", 54, bold=False, color=NAVY,
+            label("Message", rect([0, 0], [1, 1], [70, 270], [-70, -170]), "", 54, bold=False, color=NAVY,
                   outline=False),
-            button("OK", rect([0.5, 0], [0.5, 0], [-230, 60], [230, 220]), GREEN, "Ok", [click(me, "btn_OK")]),
+            button("OK", rect([0.5, 0], [0.5, 0], [-230, 60], [230, 240]), GREEN, "Ok", [click(me, "btn_OK")]),
         ]))
 
 
@@ -133,11 +133,11 @@ def dialog_window():
         "yesText": me + "/Panel/YES/Caption:Text", "noText": me + "/Panel/NO/Caption:Text",
         "okText": me + "/Panel/OK/Caption:Text"},
         panel(900, 760, "Question", LILAC, [
-            label("Message", rect([0, 0], [1, 1], [70, 250], [-70, -170]), "", 54, bold=False, color=NAVY,
+            label("Message", rect([0, 0], [1, 1], [70, 270], [-70, -170]), "", 54, bold=False, color=NAVY,
                   outline=False),
-            button("NO", rect([0.5, 0], [0.5, 0], [-400, 60], [-20, 220]), RED, "No", [click(me, "_NO_")]),
-            button("YES", rect([0.5, 0], [0.5, 0], [20, 60], [400, 220]), GREEN, "Yes!", [click(me, "_YES_")]),
-            button("OK", rect([0.5, 0], [0.5, 0], [-230, 60], [230, 220]), GREEN, "Ok", [click(me, "_OK_")]),
+            button("NO", rect([0.5, 0], [0.5, 0], [-400, 60], [-20, 240]), RED, "No", [click(me, "_NO_")]),
+            button("YES", rect([0.5, 0], [0.5, 0], [20, 60], [400, 240]), GREEN, "Yes!", [click(me, "_YES_")]),
+            button("OK", rect([0.5, 0], [0.5, 0], [-230, 60], [230, 240]), GREEN, "Ok", [click(me, "_OK_")]),
         ]))
 
 

@@ -21,11 +21,17 @@ bool PunchRules::PressedThisFrame() {
 void PunchRules::PunchWithGloves(Hand* left, Hand* right, bool oneHand, Vector3 position) {
     if (oneHand) {
         Hand* hand = Random::Range(0, kHandDraws) <= kLeftHandMax ? left : right;
-        if (hand) hand->Punch(position);
+        if (hand) hand->Punch(Landing(*hand, position));
         return;
     }
-    if (left) left->Punch(position);
-    if (right) right->Punch(position);
+    if (left) left->Punch(Landing(*left, position - Vector3(kGloveSpread, 0, 0)));
+    if (right) right->Punch(Landing(*right, position + Vector3(kGloveSpread, 0, 0)));
+}
+
+Vector3 PunchRules::Landing(const Hand& hand, Vector3 position) {
+    const Vector3 back = hand.transform().position() - position;
+    const float length = glm::length(back);
+    return length > kStopShort ? position + back * (kStopShort / length) : position;
 }
 
 void PunchRules::SetRandomTrigger(const std::vector<std::string>& names) {

@@ -30,13 +30,18 @@ public:
     static constexpr int kHandDraws = 100;            // r in [0, 100): r <= 50 is the left glove
     static constexpr int kLeftHandMax = 50;
     static constexpr float kEffectSeconds = 1.5f;     // an effect's copy lives this long
+    static constexpr float kGloveSpread = 0.14f;      // world units each glove lands beside the aim when both fly
+    static constexpr float kStopShort = 0.12f;        // a glove's radius: it lands on the face, not in it
 
     // The space key went down in this frame, or exactly one touch is on the screen and it began in
     // this frame. A touch that lands on an on-screen control belongs to that control.
     static bool PressedThisFrame();
 
-    // One glove (the left with 51 chances in 100) or both in the same frame, left first.
+    // One glove (the left with 51 chances in 100) or both in the same frame, left first. Two gloves
+    // land side by side rather than in one blob, and every glove stops a glove's radius short of
+    // the point, on the side it comes from.
     static void PunchWithGloves(Hand* left, Hand* right, bool oneHand, Vector3 position);
+    static Vector3 Landing(const Hand& hand, Vector3 position);
 
     // A point of `points` other than `current`, drawn uniformly in list order. With no other point
     // the aim stays where it is (a single point), or there is none at all (an empty list).

@@ -1,8 +1,12 @@
 #include "game/minigames/stick/BalanceLabel.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/SceneObject.h"
+
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/Wallet.h"
 
@@ -18,7 +22,29 @@ void BalanceLabel::OnEnable() {
 void BalanceLabel::OnDisable() { coinsListener_.Stop(); }
 
 void BalanceLabel::Show() {
-    if (Text* t = label.get()) t->text = std::to_string(Wallet::balance());
+    Text* t = label.get();
+    if (!t) return;
+    t->text = std::to_string(Wallet::balance());
+    fitPill();
+}
+
+void BalanceLabel::fitPill() {
+    Text& text = *label;
+    auto* labelRect = text.GetComponent<RectTransform>();
+    SceneObject* pillObject = text.object().parent();
+    auto* pill = pillObject ? pillObject->GetComponent<RectTransform>() : nullptr;
+    if (!labelRect || !pill) return;
+    if (fontSize_ <= 0) {
+        fontSize_ = text.fontSize;
+        pillWidth_ = pill->sizeDelta().x;
+    }
+    // The label stretches across the pill between fixed margins; the pill's right edge stays put.
+    const float margins = labelRect->offsetMin.x - labelRect->offsetMax.x;
+    text.fontSize = fontSize_;
+    const float wanted = text.preferredWidth() + margins;
+    const float width = std::clamp(wanted, pillWidth_, std::max(pillWidth_, kMaxPillWidth));
+    pill->offsetMin.x = pill->offsetMax.x - width;
+    if (wanted > width) text.fontSize = fontSize_ * (width - margins) / (wanted - margins);
 }
 
 }  // namespace roomie

@@ -1,5 +1,7 @@
 #pragma once
-// Shows the stored coin balance, which coins picked up in the game raise at once.
+// Shows the stored coin balance, which coins picked up in the game raise at once. The pill behind
+// the label (its parent) widens to the left with the digits, up to kMaxPillWidth, past which the
+// digits shrink instead.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
@@ -12,6 +14,8 @@ class Text;
 class BalanceLabel : public Behaviour {
     ROOMIE_REFLECT(BalanceLabel)
 
+    static constexpr float kMaxPillWidth = 600;  // canvas units
+
     Ref<Text> label;
 
 protected:
@@ -20,8 +24,11 @@ protected:
 
 private:
     void Show();
+    void fitPill();
 
     WalletListener coinsListener_;
+    float fontSize_ = 0;   // the label's and the pill's sizes in scene data, read at the first fit
+    float pillWidth_ = 0;
 };
 
 }  // namespace roomie

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the first touch of the frame: its beginning starts a stick, its end drops it. Only the
-// began and ended phases count; nothing else (a cancel, a second finger, the mouse) does.
+// began and ended phases count; nothing else (a cancel, a second finger, the mouse) does, nor a
+// touch that begins on an on-screen button.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
@@ -18,6 +19,8 @@ protected:
     void Update() override;
 
 private:
+    static bool onControl();
+
     bool isClicked = false;  // from the press that started a stick until its release
 };
 

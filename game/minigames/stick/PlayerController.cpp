@@ -36,7 +36,10 @@ void PlayerController::Start() {
 void PlayerController::Go() {
     animator->SetBool(kWalkBool, true);
     const float stickLength = ComponentOf<BoxCollider2D>(&stick->object(), *this)->size.y * stick->transform().localScale().y;
-    const float target = transform().position().x + stickLength + goOffset;
+    // The walk ends on the stick's tip even when the press came during the return after a scored
+    // turn: the unfinished return stops, and the hero walks from wherever it got to.
+    Tween::Kill(transform());
+    const float target = rotator->transform().position().x + stickLength;
     Tween::MoveX(transform(), target, kWalkSeconds).OnComplete([this] { AliveCheck(); });
 }
 
