@@ -3,6 +3,7 @@ NUL-separated JSON on file descriptors 3 and 4), so no WebSocket client is neede
 file server on 127.0.0.1 for the pages it loads.
 """
 import base64
+import fcntl
 import json
 import os
 import select
@@ -40,6 +41,9 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix='roomie-chromium-')
         to_browser_r, self._to_browser = os.pipe()
         self._from_browser, from_browser_w = os.pipe()
+        # The child's ends go above 4 first: a pipe end that already is 3 or 4 would be clobbered,
+        # or kept close-on-exec, by the dup2 onto 3 and 4 below.
+        to_browser_r, from_browser_w = (_above(fd, 4) for fd in (to_browser_r, from_browser_w))
         args = [exe, '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--remote-debugging-pipe', '--user-data-dir=' + self.profile, '--no-first-run',
                 '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
@@ -234,6 +238,12 @@ class Browser:
             except OSError:
                 pass
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def _above(fd, floor):
+    moved = fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, floor + 1)
+    os.close(fd)
+    return moved
 
 
 def _describe(details):
