@@ -235,7 +235,7 @@ def problem_shown(browser):
                             "  actions: box.querySelectorAll('button').length} : null; })()")
 
 
-def first_visit_checks(browser, site):
+def first_visit_checks(browser, page, site):
     """The loading screen counted every downloaded byte, the wasm's too, and moved on the way;
     no multisampling was asked for; the saves were asked to persist; the worker is installed."""
     with open(os.path.join(site, 'files.json')) as f:
@@ -250,7 +250,9 @@ def first_visit_checks(browser, site):
     check(browser.evaluate("getComputedStyle(document.getElementById('canvas')).backgroundColor") == 'rgb(30, 42, 68)',
           'the canvas has the loading screen\'s navy behind it, no black gap')
     samples = browser.evaluate('roomieSpy.samples')
-    check(samples and max(samples) == 0, 'no multisampling by default on the web (%s)' % samples)
+    stored = page.prefs().get('msaaSamples')
+    check(all(s == 0 for s in samples) and stored is None,
+          'no multisampling by default on the web, and no pick stored (%s, stored %s)' % (samples, stored))
     check(browser.evaluate('roomieSpy.persist') >= 1, 'the saves are asked to persist (navigator.storage.persist)')
     check(browser.wait_for("navigator.serviceWorker.getRegistration().then(r => !!(r && r.active))", 60),
           'the service worker is installed and active')
@@ -347,9 +349,10 @@ def microphone(page, origin):
     browser.frames(5)
     record = find_path(page, 'Record Button')
     page.tap_object(record)
-    browser.frames(60)
+    check(page.wait_until(lambda: 'blocked' in browser.evaluate(notice), 30),
+          'the page says the microphone is blocked (%s)' % browser.evaluate(notice))
+    browser.frames(30)
     check(recording() is False, 'a refused microphone records nothing')
-    check('blocked' in browser.evaluate(notice), 'the page says the microphone is blocked (%s)' % browser.evaluate(notice))
     browser.call('Browser.setPermission', permission={'name': 'microphone'}, setting='granted', origin=origin)
     browser.frames(5)
     page.tap_object(record)
@@ -490,7 +493,7 @@ def main():
     origin = server.url('').rstrip('/')
     try:
         load(browser, page, server.url(PAGE_QUERY), 'first visit')
-        first_visit_checks(browser, site)
+        first_visit_checks(browser, page, site)
         bare = switch_mode(page, out)
         check(browser.evaluate('!!document.fullscreenElement'), 'a phone goes fullscreen on the first touch')
         buy_cap(page)
@@ -515,7 +518,10 @@ def main():
         manifest(browser, site)
         two_tabs(browser, page, server.url(PAGE_QUERY), out)
         server = offline(browser, page, server, site)
-        errors = browser.errors()
+        # Headless Chromium's emulated phone, once fullscreen, reports the game's touchstart near
+        # the bottom as not cancelable (nothing scrolls: the page has touch-action none); that
+        # intervention is the emulation's, every other entry counts.
+        errors = [e for e in browser.errors() if 'Ignored attempt to cancel a touchstart event' not in e]
         for e in errors:
             print('  ' + e)
         check(not errors, 'no error in the browser console (%d)' % len(errors))
