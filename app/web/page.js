@@ -148,18 +148,24 @@
     box.hidden = false;
   }
 
-  // Another tab asked for the save: write it, stop, and let go of the lock once it is on disk.
+  // Another tab asked for the save: write it, stop, and let go of the lock once it is on disk. A
+  // tab still starting keeps it (it is about to play; the player can ask again), and a tab that
+  // failed lets go at once (it plays nothing and has nothing more to write).
   if (channel) {
     channel.onmessage = function (e) {
-      if (e.data !== 'take-over' || !releaseSave || typeof Module === 'undefined' || !Module._roomie_web_leave) return;
-      Module._roomie_web_leave();
-      audioContexts().forEach(function (ctx) { ctx.suspend().catch(function () {}); });
+      if (e.data !== 'take-over' || !releaseSave) return;
+      const running = !page.failure && typeof Module !== 'undefined' && Module.roomieFirstFrame && Module._roomie_web_leave;
+      if (!running && !page.failure) return;
+      if (running) {
+        Module._roomie_web_leave();
+        audioContexts().forEach(function (ctx) { ctx.suspend().catch(function () {}); });
+      }
       const waitSaved = function () {
-        const s = Module.roomieSaving;
+        const s = typeof Module !== 'undefined' && Module.roomieSaving;
         if (s && (s.busy || s.again)) { setTimeout(waitSaved, 20); return; }
         const done = releaseSave;
         releaseSave = null;
-        page.fail('moved');
+        if (running) page.fail('moved');
         done();
       };
       waitSaved();
