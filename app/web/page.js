@@ -65,8 +65,8 @@
   function showProgress(text) {
     const l = page.loading;
     $('bar').firstElementChild.style.width = (l.total ? Math.min(100, 100 * l.loaded / l.total) : 0) + '%';
-    $('progress').textContent = text || (l.total ? (l.loaded / 1048576).toFixed(1) + ' of ' +
-                                         (l.total / 1048576).toFixed(1) + ' MB' : 'Loading…');
+    $('progress').textContent = text || (l.total ? (l.loaded / 1e6).toFixed(1) + ' of ' +
+                                         (l.total / 1e6).toFixed(1) + ' MB' : 'Loading…');
   }
 
   // Every file counts its own bytes, so the bar moves over the sum of them all.
