@@ -12,7 +12,7 @@ PACKAGES=(
   libvorbis-dev zlib1g-dev
   xvfb xauth espeak-ng sox
   clang-14 libclang-rt-14-dev
-  emscripten chromium tcl dpkg-dev
+  emscripten chromium tcl dpkg-dev brotli
 )
 
 installed() {

@@ -3,7 +3,6 @@
 // The saves folder is read back from IndexedDB before the engine opens the store and the browser
 // is asked whether it has a microphone; then the browser drives the frames.
 #include <cctype>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "engine/console/Console.h"
-#include "engine/core/Log.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/web/WebLoop.h"
 #include "engine/platform/web/WebPage.h"
@@ -33,12 +31,17 @@ bool plainName(const std::string& name) {
     return true;
 }
 
-std::vector<std::string> argumentsFromAddress(bool microphone) {
-    std::vector<std::string> args{"--data-dir", kDataDir};
+// The command line the address asks for; false (with the reason) when it asks for a scene name
+// that cannot be one.
+bool argumentsFromAddress(bool microphone, std::vector<std::string>& args, std::string& error) {
+    args = {"--data-dir", kDataDir};
     const std::string scene = WebPage::QueryParameter("scene");
     if (!scene.empty()) {
-        if (plainName(scene)) args.insert(args.end(), {"--scene", scene});
-        else Log::Warning("page address: ignored the scene '" + scene + "'");
+        if (!plainName(scene)) {
+            error = "there is no scene '" + scene + "'";
+            return false;
+        }
+        args.insert(args.end(), {"--scene", scene});
     }
     for (const char* flag : {"seed", "ads"}) {
         const std::string value = WebPage::QueryParameter(flag);
@@ -46,27 +49,26 @@ std::vector<std::string> argumentsFromAddress(bool microphone) {
     }
     // A browser without a microphone gets none, so the record control says so.
     if (!microphone || WebPage::QueryParameter("mic") == "0") args.push_back("--no-mic");
-    return args;
+    return true;
 }
 
-void fail(const std::string& sentence) {
-    std::fprintf(stderr, "[error] roomie: %s\n", sentence.c_str());
-}
-
+// Every way the start can fail ends on the page saying so (WebPage::Fail), never on a black page.
 void start(bool microphone) {
     CommandLineOptions options;
+    std::vector<std::string> args;
     std::string error;
-    if (!CommandLine::Parse(argumentsFromAddress(microphone), options, error)) {
-        fail(error);
-        return;
-    }
+    if (!argumentsFromAddress(microphone, args, error) || !CommandLine::Parse(args, options, error))
+        return WebPage::Fail("address", error);
     options.engine.registerTypes = RegisterAllTypes;
     gEngine = std::make_unique<Engine>(options.engine);
-    if (!gEngine->setupError().empty()) return fail(gEngine->setupError());
+    if (!gEngine->setupError().empty()) return WebPage::Fail("start", gEngine->setupError());
     std::unique_ptr<WebWindow> window = WebWindow::Open(gEngine->world(), error);
-    if (!window) return fail("cannot draw into the page (" + error + ")");
+    if (!window) return WebPage::Fail("nowebgl", "cannot draw into the page: " + error);
     gEngine->SetPlatform(std::move(window));
-    if (!gEngine->LoadFirstScene(error)) return fail(error);
+    if (!gEngine->LoadFirstScene(error)) {
+        const bool asked = !WebPage::QueryParameter("scene").empty();
+        return WebPage::Fail(asked ? "address" : "start", error);
+    }
     if (WebPage::QueryParameter("console") == "1") {
         gConsole = std::make_unique<Console>(*gEngine);
         WebPage::InstallConsole([](const std::string& line) {

@@ -5,6 +5,17 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// A browser's capture device opens at once and hears nothing until the player allows the
+// microphone, and nothing ever if they refuse. So the page is asked first: it opens only once it
+// is allowed; until then the page asks the player (and says so), as a device that will not open.
+EM_JS(int, roomie_js_microphone_allowed, (), {
+    return window.roomiePage && window.roomiePage.microphoneAllowed ? (window.roomiePage.microphoneAllowed() ? 1 : 0) : 1;
+});
+#endif
+
 namespace roomie {
 namespace {
 
@@ -32,6 +43,12 @@ std::vector<std::string> OpenALCapture::Devices() const {
 
 bool OpenALCapture::Open(const std::string& device, int frequency, std::string& error) {
     Close();
+#ifdef __EMSCRIPTEN__
+    if (!roomie_js_microphone_allowed()) {
+        error = "the browser has not let the game use the microphone";
+        return false;
+    }
+#endif
     const auto bufferFrames = static_cast<ALCsizei>(frequency * kBufferSeconds);
     state_->device = alcCaptureOpenDevice(device.c_str(), static_cast<ALCuint>(frequency), AL_FORMAT_MONO16, bufferFrames);
     if (!state_->device) {

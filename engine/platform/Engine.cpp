@@ -78,7 +78,8 @@ void Engine::applyScreen(Vector2 size) {
     ScreenState& s = world_->screen();
     s.width = static_cast<int>(size.x);
     s.height = static_cast<int>(size.y);
-    s.safeArea = config_.safeArea.value_or(Rect{0, 0, size.x, size.y});
+    const std::optional<Rect> platformSafe = platform_ ? platform_->safeArea() : std::nullopt;
+    s.safeArea = config_.safeArea.value_or(platformSafe.value_or(Rect{0, 0, size.x, size.y}));
 }
 
 void Engine::SetPlatform(std::unique_ptr<Platform> platform) {
@@ -116,7 +117,11 @@ PlatformState Engine::pump() {
     const PlatformState state = platform_->PumpEvents(input());
     if (!config_.screen) {
         const Vector2 size = platform_->drawableSize();
-        if (size.x != world_->screen().width || size.y != world_->screen().height) applyScreen(size);
+        const std::optional<Rect> safe = platform_->safeArea();
+        const Rect& now = world_->screen().safeArea;
+        const bool safeMoved = safe && !config_.safeArea &&
+                               (safe->x != now.x || safe->y != now.y || safe->width != now.width || safe->height != now.height);
+        if (size.x != world_->screen().width || size.y != world_->screen().height || safeMoved) applyScreen(size);
     }
     return state;
 }

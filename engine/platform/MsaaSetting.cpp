@@ -7,11 +7,20 @@
 namespace roomie {
 namespace {
 constexpr int kTimedFrame = 1;  // the first frame without uploads
-}
+#ifdef __EMSCRIPTEN__
+// WebGL does not wait in glFinish, so a browser's frame cannot be timed this way, and a phone's
+// browser is often slow enough without multisampling: off unless the player stores another value.
+constexpr int kStartSamples = 0;
+constexpr bool kCanMeasure = false;
+#else
+constexpr int kStartSamples = MsaaSetting::kDefault;
+constexpr bool kCanMeasure = true;
+#endif
+}  // namespace
 
-MsaaSetting::MsaaSetting(GlesBackend& backend, bool measure) : backend_(backend), measure_(measure) {
+MsaaSetting::MsaaSetting(GlesBackend& backend, bool measure) : backend_(backend), measure_(measure && kCanMeasure) {
     const int stored = Prefs::GetInt(kKey, -1);
-    backend_.SetSamples(Valid(stored) ? stored : kDefault);
+    backend_.SetSamples(Valid(stored) ? stored : kStartSamples);
 }
 
 int MsaaSetting::ChooseFor(float seconds) {

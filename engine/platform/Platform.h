@@ -4,6 +4,8 @@
 //
 // Per frame the engine calls, in order: PumpEvents (window events become InputEvents queued for
 // this frame), World::Frame (the renderer draws in the render phase), Present (show the frame).
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace roomie {
@@ -25,6 +27,8 @@ public:
     virtual void Present() = 0;
     // Size of the drawable area in pixels; the engine follows it unless --screen fixed the size.
     virtual Vector2 drawableSize() const = 0;
+    // The part of the drawable clear of notches and rounded corners, in pixels; none: all of it.
+    virtual std::optional<Rect> safeArea() const { return std::nullopt; }
     // True when Present waits for the display (vsync), so the loop need not sleep to keep the rate.
     virtual bool pacesFrames() const { return false; }
 };

@@ -6,7 +6,8 @@
 #   3. the asset generators built and run natively in BUILD_DIR/host (they are host programs), or
 #      in the already configured native build ROOMIE_WEB_HOST_BUILD (scripts/test.sh passes build/)
 #   4. the game with emcmake in BUILD_DIR (tests, benchmarks and fuzzers off)
-#   5. BUILD_DIR/site: index.html, roomie.js, roomie.wasm, roomie.data
+#   5. BUILD_DIR/site by scripts/web/package.py: index.html, sw.js, manifest.webmanifest and the
+#      content-hashed roomie.*.js/.wasm/.data and icons, each with a .br and a .gz copy
 # scripts/web/serve.sh serves the site on 127.0.0.1.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -46,11 +47,10 @@ cmake --build "$BUILD" -j "$JOBS" --target roomie
 
 site=$BUILD/site
 say "site in $site"
-mkdir -p "$site"
 out=$BUILD/app
 for f in roomie.js roomie.wasm roomie.data; do
   [ -f "$out/$f" ] || { say "$out/$f was not built"; exit 1; }
-  cp "$out/$f" "$site/"
 done
-cp "$out/roomie.html" "$site/index.html"
+python3 scripts/web/package.py "$out" "$host/generated-assets/Textures" "$site.new"
+mv "$site.new" "$site"
 ls -l "$site"

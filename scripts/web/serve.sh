@@ -8,5 +8,5 @@ BUILD=$(realpath -m "${ROOMIE_WEB_BUILD:-$repo/build-web}")
 PORT=${1:-8080}
 [ -n "${ROOMIE_WEB_NO_BUILD:-}" ] || "$repo/scripts/web/build.sh" "$BUILD"
 [ -f "$BUILD/site/index.html" ] || { echo "serve: no site in $BUILD/site (run scripts/web/build.sh)"; exit 1; }
-echo "serve: http://127.0.0.1:$PORT/ (Ctrl-C stops)"
-exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory "$BUILD/site"
+# The pre-compressed copies (brotli, gzip) with cache headers, as a real host would send them.
+exec python3 "$repo/scripts/web/serve.py" "$BUILD/site" "$PORT"

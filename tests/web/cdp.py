@@ -3,15 +3,14 @@ NUL-separated JSON on file descriptors 3 and 4), so no WebSocket client is neede
 file server on 127.0.0.1 for the pages it loads.
 """
 import base64
-import functools
-import http.server
+import fcntl
 import json
 import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 
 
@@ -23,30 +22,9 @@ def find_chromium():
     return None
 
 
-class StaticServer:
-    """The site folder over HTTP on 127.0.0.1 at a free port, in a thread of this process."""
-
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self.port = self.httpd.server_address[1]
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def url(self, path=''):
-        return 'http://127.0.0.1:%d/%s' % (self.port, path)
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{'.wasm': 'application/wasm', '.data': 'application/octet-stream'})
-
-    def log_message(self, *args):
-        pass
+# The site is served as scripts/web/serve.sh serves it: pre-compressed files and cache headers.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts', 'web'))
+from serve import Server as StaticServer  # noqa: E402,F401
 
 
 class ProtocolError(Exception):
@@ -56,13 +34,16 @@ class ProtocolError(Exception):
 class Browser:
     """One headless Chromium with a fresh profile and one page target."""
 
-    def __init__(self, width=360, height=780, scale=1.5, log_path=os.devnull, extra_args=()):
+    def __init__(self, width=360, height=780, scale=1.5, log_path=os.devnull, extra_args=(), mobile=True):
         exe = find_chromium()
         if not exe:
             raise FileNotFoundError('chromium')
         self.profile = tempfile.mkdtemp(prefix='roomie-chromium-')
         to_browser_r, self._to_browser = os.pipe()
         self._from_browser, from_browser_w = os.pipe()
+        # The child's ends go above 4 first: a pipe end that already is 3 or 4 would be clobbered,
+        # or kept close-on-exec, by the dup2 onto 3 and 4 below.
+        to_browser_r, from_browser_w = (_above(fd, 4) for fd in (to_browser_r, from_browser_w))
         args = [exe, '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--remote-debugging-pipe', '--user-data-dir=' + self.profile, '--no-first-run',
                 '--no-default-browser-check', '--disable-extensions', '--disable-background-networking',
@@ -86,14 +67,32 @@ class Browser:
         self._buffer = b''
         self._next_id = 0
         self.events = []
+        self.width, self.height, self.scale, self.mobile = width, height, scale, mobile
+        self.session = None
+        self.session = self.open_tab()
+
+    def open_tab(self):
+        """A new tab of the same profile (so the same origin's storage); its session, which
+        becomes the one the page helpers drive (switch back with `use`)."""
         target = self.call('Target.createTarget', url='about:blank')['targetId']
-        self.session = self.call('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
+        session = self.call('Target.attachToTarget', targetId=target, flatten=True)['sessionId']
+        self.targets = getattr(self, 'targets', {})
+        self.targets[session] = target
+        self.session = session
         for domain in ('Page', 'Runtime', 'Log'):
             self.page(domain + '.enable')
-        self.page('Emulation.setDeviceMetricsOverride', width=width, height=height,
-                  deviceScaleFactor=scale, mobile=True)
-        self.page('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
-        self.width, self.height, self.scale = width, height, scale
+        self.page('Emulation.setDeviceMetricsOverride', width=self.width, height=self.height,
+                  deviceScaleFactor=self.scale, mobile=self.mobile)
+        if self.mobile:
+            self.page('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+        return session
+
+    def use(self, session):
+        self.session = session
+        self.call('Target.activateTarget', targetId=self.targets[session])
+
+    def close_tab(self, session):
+        self.call('Target.closeTarget', targetId=self.targets.pop(session))
 
     # The protocol ---------------------------------------------------------------------------
 
@@ -199,7 +198,7 @@ class Browser:
         self.page('Input.dispatchMouseEvent', type='mouseReleased', x=x, y=y, button='left', clickCount=1)
 
     def errors(self):
-        """Every error the page reported: uncaught exceptions, console.error, error log entries."""
+        """Every error the pages reported: uncaught exceptions, console.error, error log entries."""
         found = []
         for event in self.events:
             method, params = event['method'], event.get('params', {})
@@ -239,6 +238,12 @@ class Browser:
             except OSError:
                 pass
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def _above(fd, floor):
+    moved = fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, floor + 1)
+    os.close(fd)
+    return moved
 
 
 def _describe(details):

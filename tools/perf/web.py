@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Prints the web build's figures, each next to its floor from the same browser run.
 
-- Size: roomie.wasm and roomie.data, raw and gzipped (what a server sending gzip transfers).
+- Size: every file the page needs before its first frame, raw, gzipped and brotli'd (what the
+  site's server, scripts/web/serve.py, sends to a browser that accepts it).
 - Time to first frame: Page.navigate to the page's first-frame flag, in headless Chromium
   (SwiftShader WebGL 2), a cold load with a fresh profile and then warm reloads, against the bare
-  WebGL2 clear page of bench/floors/web/clear.html timed the same way.
+  WebGL2 clear page of bench/floors/web/clear.html timed the same way; and a cold load over a
+  slow phone network (--throttle: 1.6 Mbit/s down, 150 ms round trips), both pages alike.
 - Frame time: the interval between animation frames and the main thread's busy time per frame
   (DevTools Performance.getMetrics TaskDuration), over the same seconds in MainScene and on the
   clear page; MainScene once with the multisampling the game picked on its first frames and once
   with it stored as off (the page's WebGL work is timed by the browser, not by those frames).
 
-usage: tools/perf/web.py [SITE_DIR] [--seconds S] [--reloads N]     (default build-web/site)
+usage: tools/perf/web.py [SITE_DIR] [--seconds S] [--reloads N] [--throttle]   (default build-web/site)
 """
 import argparse
 import gzip
@@ -35,13 +37,49 @@ SAMPLE_FRAMES = """new Promise(done => {
   requestAnimationFrame(frame); })"""
 
 
+MIB = 1024 * 1024
+# 1.6 Mbit/s down, 0.75 up, 150 ms round trips (DevTools' bytes per second).
+SLOW = {'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8, 'uploadThroughput': 0.75e6 / 8}
+
+
+def site_files(site):
+    table = os.path.join(site, 'files.json')
+    if not os.path.isfile(table):  # a site from before the packager: fixed names
+        return ['index.html', 'roomie.js', 'roomie.wasm', 'roomie.data']
+    with open(table) as f:
+        return ['index.html'] + [v['name'] for v in json.load(f)['files'].values()]
+
+
 def sizes(site):
-    print('size')
-    for name in ('roomie.wasm', 'roomie.data', 'roomie.js'):
+    print('size of what loads before the first frame (MiB)')
+    print('  %-28s %8s %8s %8s' % ('', 'raw', 'gzip', 'brotli'))
+    totals = [0, 0, 0]
+    for name in site_files(site):
         path = os.path.join(site, name)
         with open(path, 'rb') as f:
             raw = f.read()
-        print('  %-12s %8.2f MB   gzipped %8.2f MB' % (name, len(raw) / 1e6, len(gzip.compress(raw, 9)) / 1e6))
+        br = os.path.getsize(path + '.br') if os.path.isfile(path + '.br') else float('nan')
+        row = (len(raw), len(gzip.compress(raw, 9)), br)
+        totals = [t + r for t, r in zip(totals, row)]
+        print('  %-28s %8.2f %8.2f %8.2f' % ((name,) + tuple(v / MIB for v in row)))
+    print('  %-28s %8.2f %8.2f %8.2f' % (('total',) + tuple(v / MIB for v in totals)))
+
+
+def slow_cold(folder, path, flag):
+    """Seconds from navigation to the first frame, cold, over the slow network."""
+    server = cdp.StaticServer(folder)
+    browser = cdp.Browser()
+    try:
+        browser.page('Network.enable')
+        browser.page('Network.emulateNetworkConditions', **SLOW)
+        start = time.monotonic()
+        browser.navigate(server.url(path))
+        if not browser.wait_for(flag, 600):
+            raise SystemExit('%s: no first frame' % path)
+        return time.monotonic() - start
+    finally:
+        browser.close()
+        server.close()
 
 
 def first_frame(browser, url, flag, reloads):
@@ -73,8 +111,14 @@ def main():
     parser.add_argument('site', nargs='?', default=os.path.join(repo, 'build-web', 'site'))
     parser.add_argument('--seconds', type=int, default=5)
     parser.add_argument('--reloads', type=int, default=3)
+    parser.add_argument('--throttle', action='store_true')
     args = parser.parse_args()
     sizes(args.site)
+    if args.throttle:
+        game = slow_cold(args.site, PAGE_QUERY, FIRST_FRAME)
+        floor = slow_cold(FLOOR_DIR, 'clear.html', FLOOR_FIRST_FRAME)
+        print('first frame, cold, 1.6 Mbit/s and 150 ms round trips: game %.1f s, floor %.1f s, ratio %.1f'
+              % (game, floor, game / floor))
 
     rows = {}
     for name, folder, path, flag in (('game', args.site, PAGE_QUERY, FIRST_FRAME),

@@ -24,8 +24,20 @@ void WebLoop::Start(Engine& engine) {
         gLoop->engine_.prefs().commit();
         Saved();
     });
-    WebPage::ResumeAudioOnFirstInput();
     emscripten_set_main_loop_arg(&WebLoop::frame, gLoop, 0, 0);
+}
+
+void WebLoop::Leave() {
+    if (!gLoop || gLoop->left_) return;
+    gLoop->left_ = true;
+    gLoop->engine_.prefs().commit();
+    Saved();
+    emscripten_cancel_main_loop();
+}
+
+void WebLoop::InputFrame() {
+    if (!gLoop || gLoop->left_ || gLoop->engine_.world().quitRequested()) return;
+    gLoop->run();
 }
 
 void WebLoop::Saved() {
@@ -36,8 +48,10 @@ void WebLoop::Saved() {
     WebPage::SavePersistent();
 }
 
-void WebLoop::frame(void* self) {
-    WebLoop& loop = *static_cast<WebLoop*>(self);
+void WebLoop::frame(void* self) { static_cast<WebLoop*>(self)->run(); }
+
+void WebLoop::run() {
+    WebLoop& loop = *this;
     Engine& engine = loop.engine_;
     const int fps = engine.world().time().targetFrameRate > 0 ? engine.world().time().targetFrameRate
                                                                 : Engine::kDefaultFrameRate;
@@ -57,3 +71,11 @@ void WebLoop::frame(void* self) {
 }
 
 }  // namespace roomie
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void roomie_web_leave() { roomie::WebLoop::Leave(); }
+
+EMSCRIPTEN_KEEPALIVE void roomie_web_input_frame() { roomie::WebLoop::InputFrame(); }
+
+}  // extern "C"

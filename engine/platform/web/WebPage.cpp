@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace roomie {
@@ -53,8 +54,11 @@ EM_JS(int, roomie_js_query, (const char* name, char* out, int capacity), {
     return 1;
 });
 
+// The save is read only once this tab holds it (the page's one-tab-at-a-time lock).
 EM_JS(void, roomie_js_mount, (const char* folder), {
     const path = UTF8ToString(folder);
+    const hold = window.roomiePage ? window.roomiePage.holdSave : function(start) { start(); };
+    hold(function() {
     try {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
@@ -66,6 +70,7 @@ EM_JS(void, roomie_js_mount, (const char* folder), {
     FS.syncfs(true, function(err) {
         if (err) console.warn('roomie: cannot read the saved files: ' + err);
         _roomie_web_mounted();
+    });
     });
 });
 
@@ -97,24 +102,6 @@ EM_JS(void, roomie_js_save, (), {
     else run();
 });
 
-EM_JS(void, roomie_js_resume_audio, (), {
-    const events = ['pointerup', 'touchend', 'mouseup', 'click', 'keydown'];
-    const resume = function() {
-        let waiting = false;
-        if (typeof AL !== 'undefined' && AL.contexts) {
-            for (const id in AL.contexts) {
-                const ctx = AL.contexts[id];
-                if (ctx && ctx.audioCtx && ctx.audioCtx.state !== 'running') {
-                    waiting = true;
-                    ctx.audioCtx.resume().catch(function() {});
-                }
-            }
-        }
-        if (!waiting) events.forEach(function(type) { document.removeEventListener(type, resume, true); });
-    };
-    events.forEach(function(type) { document.addEventListener(type, resume, true); });
-});
-
 // SDL sets the canvas's CSS size itself on some pixel-ratio changes, which would pin it: the
 // page's style sheet sizes it.
 EM_JS(void, roomie_js_unpin_canvas, (), {
@@ -123,6 +110,28 @@ EM_JS(void, roomie_js_unpin_canvas, (), {
         style.width = '';
         style.height = '';
     }
+});
+
+EM_JS(void, roomie_js_fail, (const char* kind, const char* detail), {
+    if (window.roomiePage) window.roomiePage.fail(UTF8ToString(kind), UTF8ToString(detail));
+    else console.error('roomie: ' + UTF8ToString(detail));
+});
+
+// The page's safe-area insets (env(safe-area-inset-*), in CSS pixels) as the box inside the
+// canvas they leave free: left, top, right and bottom margins of the canvas in CSS pixels.
+EM_JS(void, roomie_js_safe_margins, (double* out), {
+    const probe = document.getElementById('insets');
+    const canvas = Module.canvas;
+    if (!probe || !canvas) return;
+    const style = getComputedStyle(probe);
+    const r = canvas.getBoundingClientRect();
+    const margins = [
+        Math.max(0, parseFloat(style.paddingLeft) - r.left),
+        Math.max(0, parseFloat(style.paddingTop) - r.top),
+        Math.max(0, parseFloat(style.paddingRight) - (window.innerWidth - r.right)),
+        Math.max(0, parseFloat(style.paddingBottom) - (window.innerHeight - r.bottom)),
+    ];
+    for (let i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = margins[i] || 0;
 });
 
 EM_JS(void, roomie_js_install_console, (), {
@@ -150,16 +159,36 @@ Vector2 WebPage::CanvasCssSize() {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-Vector2 WebPage::CanvasTargetPixels() {
+double WebPage::PixelRatio(double cap) {
     const double ratio = emscripten_get_device_pixel_ratio();
+    return cap > 0 ? std::min(ratio, cap) : ratio;
+}
+
+Rect WebPage::SafeArea(Vector2 pixels) {
+    double m[4] = {0, 0, 0, 0};  // left, top, right, bottom
+    roomie_js_safe_margins(m);
+    const Vector2 css = CanvasCssSize();
+    const float sx = css.x > 0 ? pixels.x / css.x : 1, sy = css.y > 0 ? pixels.y / css.y : 1;
+    const float left = std::round(static_cast<float>(m[0]) * sx), right = std::round(static_cast<float>(m[2]) * sx);
+    const float top = std::round(static_cast<float>(m[1]) * sy), bottom = std::round(static_cast<float>(m[3]) * sy);
+    return {left, bottom, std::max(1.0f, pixels.x - left - right), std::max(1.0f, pixels.y - top - bottom)};
+}
+
+void WebPage::Fail(const std::string& kind, const std::string& detail) {
+    std::fprintf(stderr, "[warning] roomie: %s\n", detail.c_str());
+    roomie_js_fail(kind.c_str(), detail.c_str());
+}
+
+Vector2 WebPage::CanvasTargetPixels(double ratioCap) {
+    const double ratio = PixelRatio(ratioCap);
     const Vector2 css = CanvasCssSize();
     return {std::max(1.0f, std::round(css.x * static_cast<float>(ratio))),
             std::max(1.0f, std::round(css.y * static_cast<float>(ratio)))};
 }
 
-bool WebPage::FitCanvas() {
+bool WebPage::FitCanvas(double ratioCap) {
     roomie_js_unpin_canvas();
-    const Vector2 target = CanvasTargetPixels();
+    const Vector2 target = CanvasTargetPixels(ratioCap);
     int w = 0, h = 0;
     emscripten_get_canvas_element_size(kCanvas, &w, &h);
     if (w == static_cast<int>(target.x) && h == static_cast<int>(target.y)) return false;
@@ -188,8 +217,6 @@ void WebPage::OnVisibilityChange(std::function<void(bool)> handler) {
     gVisibility = std::move(handler);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &onVisibility);
 }
-
-void WebPage::ResumeAudioOnFirstInput() { roomie_js_resume_audio(); }
 
 void WebPage::InstallConsole(std::function<std::string(const std::string&)> handler) {
     gConsole = std::move(handler);
