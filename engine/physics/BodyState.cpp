@@ -16,6 +16,9 @@ namespace {
 constexpr float kMinMass = 1e-4f;           // kilograms; lighter bodies are made this heavy
 constexpr float kEmptyInertiaShare = 0.1f;  // inertia of a body without colliders, per kilogram (a 0.5 m ball)
 constexpr float kFriction = 0.6f;           // of every surface
+// Metres: a ball on the floor slows by about 0.4 m/s each second instead of rolling on for good, so a
+// pile with balls in it comes to rest and sleeps (a rolling body never drops below the thresholds).
+constexpr float kRollingFriction = 0.02f;
 constexpr float kSleepLinear = 0.1f;        // metres per second under which a body may fall asleep
 constexpr float kSleepAngular = 0.1f;       // radians per second, the same
 constexpr float kCcdShare = 0.5f;           // continuous collision once a step moves this share of the smallest extent
@@ -107,6 +110,8 @@ void BodyState::applySettings(float stepSeconds) {
     body_->setLinearFactor(freeAxes(config_.constraints, FreezePositionX));
     body_->setAngularFactor(freeAxes(config_.constraints, FreezeRotationX));
     body_->setFriction(kFriction);
+    body_->setRollingFriction(kRollingFriction);
+    body_->setSpinningFriction(kRollingFriction);
     body_->setRestitution(0);
     body_->setSleepingThresholds(kSleepLinear, kSleepAngular);
     body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
