@@ -1,7 +1,6 @@
 #include "engine/render/internal/GlesBackend.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -352,7 +351,6 @@ bool GlesBackend::flatMesh(const Mesh& mesh) {
 }
 
 void GlesBackend::Render(const FrameData& frame) {
-    const auto start = std::chrono::steady_clock::now();
     drawCalls_ = 0;
     frameNumber_ = frame.number;
     const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
@@ -385,11 +383,6 @@ void GlesBackend::Render(const FrameData& frame) {
     drawQuads(frame.overlay, &pixels[0][0]);
     present(w, h);
     rendered_ = true;
-    if (timeNext_) {
-        glFinish();
-        timedSeconds_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-        timeNext_ = false;
-    }
 }
 
 void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {

@@ -44,10 +44,8 @@ public:
     // next frame on.
     void SetSamples(int samples);
     int samples() const { return wantedSamples_; }
-    // Waits for the GPU at the end of the next frame and keeps how long the frame took, in seconds
-    // (0 until then).
-    void TimeNextFrame() { timeNext_ = true; }
-    float timedFrameSeconds() const { return timedSeconds_; }
+    // llvmpipe or softpipe: every pixel and sample is shaded by the CPU.
+    bool rastersOnCpu() const { return rastersOnCpu_; }
     // True while a backend holds a live context (GPU objects of assets are freed only then).
     static bool ContextAlive();
     // Counts contexts: GPU objects made in an earlier one are remade, never used.
@@ -109,8 +107,6 @@ private:
     int wantedSamples_ = 0;   // from the next frame
     int maxSamples_ = 0;
     bool rastersOnCpu_ = false;  // llvmpipe or softpipe: see drawOpaque
-    bool timeNext_ = false;
-    float timedSeconds_ = 0;
     int drawCalls_ = 0;
     unsigned frameNumber_ = 0;  // of the frame being drawn
     bool rendered_ = false;
