@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
@@ -19,6 +20,14 @@ namespace {
 
 constexpr int kMaxFingers = 10;  // touch ids 0..9, as a phone reports them
 constexpr int kMouseTouchId = 0;
+// Whether swaps wait for the display: the presents of a probe after the first uploads, timed. Swaps
+// that wait leave at least a display period between presents; these leave under three quarters of one.
+constexpr int kProbeFirstSwap = 10;
+constexpr int kProbeSwaps = 60;
+constexpr double kBlockingShare = 0.75;
+constexpr int kFallbackRate = 60;  // frames per second when the display does not say
+
+double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
@@ -62,7 +71,16 @@ bool SdlWindow::openWindow(std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
-    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+    const bool vsync = SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0) == 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    displayRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                                           : kFallbackRate;
+    if (options_.vsync && !vsync) {
+        swapsBlock_ = false;
+        Log::Info(std::string("window: no vsync (") + SDL_GetError() + "); the loop keeps " + std::to_string(displayRate_) +
+                  " frames a second itself");
+    }
     return true;
 }
 
@@ -97,7 +115,19 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(impl_->window);
+    if (options_.vsync && swapsBlock_ && swaps_ <= kProbeFirstSwap + kProbeSwaps) timeSwap();
     if (msaa_) msaa_->AfterFrame();
+}
+
+void SdlWindow::timeSwap() {
+    const int n = swaps_++;
+    if (n == kProbeFirstSwap) probeStart_ = seconds();
+    if (n != kProbeFirstSwap + kProbeSwaps) return;
+    const double interval = (seconds() - probeStart_) / kProbeSwaps;
+    swapsBlock_ = interval >= kBlockingShare / displayRate_;
+    if (!swapsBlock_)
+        Log::Info("window: swaps do not wait for the display (" + std::to_string(static_cast<int>(interval * 1e6)) +
+                  " us apart); the loop keeps " + std::to_string(displayRate_) + " frames a second itself");
 }
 
 Vector2 SdlWindow::drawableSize() const {
