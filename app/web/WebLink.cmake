@@ -1,6 +1,6 @@
 # The browser's roomie: roomie.html (from shell.html), roomie.js, roomie.wasm and roomie.data, the
 # packed files the game reads: the assets folder, the generated sounds and textures of the native
-# build named by ROOMIE_HOST_GENERATED_ASSETS, and the two DejaVu faces.
+# build named by ROOMIE_HOST_GENERATED_ASSETS (the cut-down DejaVu faces among them).
 add_executable(roomie ${CMAKE_CURRENT_SOURCE_DIR}/web/WebMain.cpp)
 target_link_libraries(roomie PRIVATE roomie_app)
 set_target_properties(roomie PROPERTIES SUFFIX ".html")
@@ -8,9 +8,8 @@ set(_shell ${CMAKE_CURRENT_SOURCE_DIR}/web/shell.html)
 target_link_options(roomie PRIVATE
   "SHELL:--shell-file ${_shell}"
   "SHELL:--preload-file ${ROOMIE_SOURCE_ASSETS_HOST}@${ROOMIE_SOURCE_ASSETS}"
+  "SHELL:--exclude-file *.py"
   "SHELL:--preload-file ${ROOMIE_HOST_GENERATED_ASSETS}@${ROOMIE_GENERATED_ASSETS}"
-  "SHELL:--preload-file ${ROOMIE_WEB_FONTS}/DejaVuSans.ttf@${ROOMIE_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${ROOMIE_WEB_FONTS}/DejaVuSans-Bold.ttf@${ROOMIE_FONT_DIR}/DejaVuSans-Bold.ttf"
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
