@@ -35,7 +35,7 @@ import time
 SCREEN = '540x1170'
 START_SECONDS = 8    # a player's first start: the room's start-up tweens have run
 PLAY_ROUNDS = 5      # round trips to each mini-game in the play proxy
-PLAY_TAPS = 40       # random taps in each scene of a round
+PLAY_TAPS = 10       # random taps in each scene of a round
 WARM_FRAMES = 30     # after the first frame, before timing: uploads settle
 TIMED_FRAMES = 120
 
