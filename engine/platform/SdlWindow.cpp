@@ -20,11 +20,13 @@ namespace {
 
 constexpr int kMaxFingers = 10;  // touch ids 0..9, as a phone reports them
 constexpr int kMouseTouchId = 0;
-// Whether swaps wait for the display: the presents of a probe after the first uploads, timed. Swaps
-// that wait leave at least a display period between presents; these leave under three quarters of one.
+// Whether swaps wait for the display: presents timed in windows of kProbeSwaps after the first
+// uploads, until one window shows they do not. Swaps that wait leave at least a display period
+// between presents; a window averaging under nine tenths of one did not wait. A window of frames
+// slower than the display tells nothing, so the next is timed too (a few clock reads a frame).
 constexpr int kProbeFirstSwap = 10;
 constexpr int kProbeSwaps = 60;
-constexpr double kBlockingShare = 0.75;
+constexpr double kBlockingShare = 0.9;
 constexpr int kFallbackRate = 60;  // frames per second when the display does not say
 
 double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -115,15 +117,19 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(impl_->window);
-    if (options_.vsync && swapsBlock_ && swaps_ <= kProbeFirstSwap + kProbeSwaps) timeSwap();
+    if (options_.vsync && swapsBlock_) timeSwap();
     if (msaa_) msaa_->AfterFrame();
 }
 
 void SdlWindow::timeSwap() {
-    const int n = swaps_++;
-    if (n == kProbeFirstSwap) probeStart_ = seconds();
-    if (n != kProbeFirstSwap + kProbeSwaps) return;
-    const double interval = (seconds() - probeStart_) / kProbeSwaps;
+    const int n = swaps_++ - kProbeFirstSwap;
+    if (n < 0) return;
+    if (n % kProbeSwaps == 0) {
+        probeStart_ = seconds();
+        return;
+    }
+    if (n % kProbeSwaps != kProbeSwaps - 1) return;
+    const double interval = (seconds() - probeStart_) / (kProbeSwaps - 1);
     swapsBlock_ = interval >= kBlockingShare / displayRate_;
     if (!swapsBlock_)
         Log::Info("window: swaps do not wait for the display (" + std::to_string(static_cast<int>(interval * 1e6)) +
