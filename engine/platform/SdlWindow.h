@@ -53,6 +53,9 @@ private:
     struct Impl;
     SdlWindow();
     bool openWindow(std::string& error);
+    bool createWindow(int samples, std::string& error);
+    void closeWindow();
+    int wantedSamples() const;
     void queueTouch(InputSystem& input, int id, TouchPhase phase, Vector2 at) const;
     void timeSwap();
     std::unique_ptr<Impl> impl_;
@@ -61,6 +64,7 @@ private:
     PlatformState state_ = PlatformState::Running;
     bool swapsBlock_ = true;  // until the probe below says otherwise
     int displayRate_ = 0;
+    int windowSamples_ = -1;  // of the window's own framebuffer when frames can be drawn into it
     int swaps_ = 0;
     double probeStart_ = 0;   // seconds, when the probe's first swap returned
 };

@@ -31,9 +31,15 @@ public:
         int msaaSamples = 4;             // 0: no multisampling
         std::function<void()> present;   // shows the default framebuffer (swap buffers)
         std::string programCacheDir;     // linked programs kept between starts; empty: none
+        // Samples of the window's own framebuffer when it has a depth buffer to draw with; -1 when
+        // it has none. While the wanted samples match, frames go straight into it: no off-screen
+        // target, resolve or blit.
+        int windowSamples = -1;
     };
 
     static std::unique_ptr<GlesBackend> Create(Options options, std::string& error);
+    // Whether the current context's renderer rasterizes on the CPU (llvmpipe, softpipe).
+    static bool CurrentRastersOnCpu();
     ~GlesBackend() override;
 
     void Render(const FrameData& frame) override;
@@ -85,7 +91,10 @@ private:
     void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
     void drawParticleBatch(const ParticleBatch& b);
     void uploadQuads(const std::vector<QuadVertex>& vertices, int quadCount);
-    void present(int width, int height);
+    // The frame's draws into the window's framebuffer or the off-screen target.
+    void draw(const FrameData& frame, bool direct);
+    void resolve(int width, int height);
+    void present(bool direct);
 
     Options options_;
     MeshPrograms meshPrograms_;
@@ -110,6 +119,8 @@ private:
     int drawCalls_ = 0;
     unsigned frameNumber_ = 0;  // of the frame being drawn
     bool rendered_ = false;
+    bool drawnDirect_ = false;              // the last frame went straight into the window
+    const FrameData* lastFrame_ = nullptr;  // drawn again off-screen for a screenshot then
 };
 
 }  // namespace roomie
