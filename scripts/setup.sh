@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev
   libbullet-dev libbox2d-dev libsqlite3-dev libstb-dev libkissfft-dev libglm-dev nlohmann-json3-dev
   libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonttools
   libvorbis-dev zlib1g-dev
   xvfb xauth espeak-ng sox
   clang-14 libclang-rt-14-dev

@@ -1,17 +1,16 @@
 # The browser's roomie: roomie.js, roomie.wasm and roomie.data, the packed files the game reads:
-# the assets folder, the generated sounds and textures of the native build named by
-# ROOMIE_HOST_GENERATED_ASSETS, and the two DejaVu faces. The page around them (app/web/index.html
-# and page.js), the service worker and the manifest are put together by scripts/web/package.py.
+# the assets folder and the generated sounds and textures of the native build named by
+# ROOMIE_HOST_GENERATED_ASSETS (the cut-down DejaVu faces among them). The page around them
+# (app/web/index.html and page.js), the service worker and the manifest are put together by
+# scripts/web/package.py.
 add_executable(roomie ${CMAKE_CURRENT_SOURCE_DIR}/web/WebMain.cpp)
 target_link_libraries(roomie PRIVATE roomie_app)
 set_target_properties(roomie PROPERTIES SUFFIX ".js")
 target_link_options(roomie PRIVATE
   "SHELL:--preload-file ${ROOMIE_SOURCE_ASSETS_HOST}@${ROOMIE_SOURCE_ASSETS}"
-  "SHELL:--preload-file ${ROOMIE_HOST_GENERATED_ASSETS}@${ROOMIE_GENERATED_ASSETS}"
-  "SHELL:--preload-file ${ROOMIE_WEB_FONTS}/DejaVuSans.ttf@${ROOMIE_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${ROOMIE_WEB_FONTS}/DejaVuSans-Bold.ttf@${ROOMIE_FONT_DIR}/DejaVuSans-Bold.ttf"
-  # Only what the game loads: not the scripts that generate the scenes, not the demo scenes.
   "SHELL:--exclude-file *.py"
+  "SHELL:--preload-file ${ROOMIE_HOST_GENERATED_ASSETS}@${ROOMIE_GENERATED_ASSETS}"
+  # Only what the game loads: not the scripts that generate the scenes, not the demo scenes.
   "SHELL:--exclude-file *Demo.json"
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1

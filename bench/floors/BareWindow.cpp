@@ -2,7 +2,9 @@
 // off-screen multisampled target resolved, blitted and swapped), with no scene and no draws.
 // It speaks the console's `step` so tools/perf/measure.py times it exactly as it times the game:
 // one answer line per {"cmd":"step","frames":N} line, after its last frame is presented.
-//   usage: bare_window [--screen WxH] [--msaa N]
+// With --direct 1 it clears the window's own framebuffer (asked with N samples and a depth buffer)
+// and swaps: the floor of a game that draws straight into the window.
+//   usage: bare_window [--screen WxH] [--msaa N] [--direct 1]
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
@@ -47,9 +49,11 @@ int framesAsked(const std::string& line) {
 
 int main(int argc, char** argv) {
     int width = 540, height = 1170, samples = 4;
+    bool direct = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--screen")) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
         else if (!std::strcmp(argv[i], "--msaa")) samples = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--direct")) direct = std::atoi(argv[i + 1]) != 0;
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
@@ -61,7 +65,11 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, direct ? 24 : 0);
+    if (direct && samples > 0) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    }
     SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
@@ -70,11 +78,19 @@ int main(int argc, char** argv) {
         return 3;
     }
     SDL_GL_SetSwapInterval(0);
-    const Target msaa = samples > 0 ? makeTarget(width, height, samples, true) : Target{};
-    const Target resolve = makeTarget(width, height, 0, samples == 0);
+    const Target msaa = samples > 0 && !direct ? makeTarget(width, height, samples, true) : Target{};
+    const Target resolve = direct ? Target{} : makeTarget(width, height, 0, samples == 0);
     auto frame = [&] {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
+        }
+        if (direct) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, width, height);
+            glClearColor(0.2f, 0.3f, 0.4f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            SDL_GL_SwapWindow(window);
+            return;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, samples > 0 ? msaa.fbo : resolve.fbo);
         glViewport(0, 0, width, height);

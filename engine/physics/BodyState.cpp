@@ -9,6 +9,7 @@
 #include "engine/physics/internal/BulletScene.h"
 #include "engine/physics/internal/ColliderShape.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace roomie {
 namespace {
@@ -16,6 +17,10 @@ namespace {
 constexpr float kMinMass = 1e-4f;           // kilograms; lighter bodies are made this heavy
 constexpr float kEmptyInertiaShare = 0.1f;  // inertia of a body without colliders, per kilogram (a 0.5 m ball)
 constexpr float kFriction = 0.6f;           // of every surface
+// Metres, of a ball (a body of one sphere): on the floor it slows by about 0.4 m/s each second
+// instead of rolling on for good, so a room with balls in it comes to rest and sleeps (a rolling
+// body never drops below the thresholds). Other shapes do not roll; a ragdoll's joints keep as they were.
+constexpr float kRollingFriction = 0.02f;
 constexpr float kSleepLinear = 0.1f;        // metres per second under which a body may fall asleep
 constexpr float kSleepAngular = 0.1f;       // radians per second, the same
 constexpr float kCcdShare = 0.5f;           // continuous collision once a step moves this share of the smallest extent
@@ -107,6 +112,9 @@ void BodyState::applySettings(float stepSeconds) {
     body_->setLinearFactor(freeAxes(config_.constraints, FreezePositionX));
     body_->setAngularFactor(freeAxes(config_.constraints, FreezeRotationX));
     body_->setFriction(kFriction);
+    const bool ball = parts_.size() == 1 && dynamic_cast<const SphereCollider*>(&parts_.front()->collider());
+    body_->setRollingFriction(ball ? kRollingFriction : 0);
+    body_->setSpinningFriction(ball ? kRollingFriction : 0);
     body_->setRestitution(0);
     body_->setSleepingThresholds(kSleepLinear, kSleepAngular);
     body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);

@@ -167,7 +167,10 @@ void Engine::Run() {
     for (;;) {
         if (gStopSignal) world_->Quit();
         if (world_->quitRequested()) break;
-        const int fps = world_->time().targetFrameRate > 0 ? world_->time().targetFrameRate : kDefaultFrameRate;
+        const int display = platform_ ? platform_->displayRate() : 0;
+        const int fps = world_->time().targetFrameRate > 0 ? world_->time().targetFrameRate
+                        : display > 0                      ? display
+                                                           : kDefaultFrameRate;
         const auto period = std::chrono::duration<double>(1.0 / fps);
         const Clock::time_point now = Clock::now();
         // The first frame has no previous one to measure from: it lasts one period.

@@ -6,45 +6,30 @@
 
 namespace roomie {
 namespace {
-constexpr int kTimedFrame = 1;  // the first frame without uploads
 #ifdef __EMSCRIPTEN__
-// WebGL does not wait in glFinish, so a browser's frame cannot be timed this way, and a phone's
-// browser is often slow enough without multisampling: off unless the player stores another value.
+// A phone's browser is often slow enough without multisampling, and its renderer string says
+// nothing stable: off unless the player stores another value, and nothing is picked or stored.
 constexpr int kStartSamples = 0;
-constexpr bool kCanMeasure = false;
+constexpr bool kCanPick = false;
 #else
 constexpr int kStartSamples = MsaaSetting::kDefault;
-constexpr bool kCanMeasure = true;
+constexpr bool kCanPick = true;
 #endif
 }  // namespace
 
-MsaaSetting::MsaaSetting(GlesBackend& backend, bool measure) : backend_(backend), measure_(measure && kCanMeasure) {
-    const int stored = Prefs::GetInt(kKey, -1);
-    backend_.SetSamples(Valid(stored) ? stored : kStartSamples);
-}
-
-int MsaaSetting::ChooseFor(float seconds) {
-    if (seconds <= kFrameBudget * 0.5f) return 4;
-    return seconds <= kFrameBudget ? 2 : 0;
+MsaaSetting::MsaaSetting(GlesBackend& backend, bool pick) : backend_(backend) {
+    int samples = Prefs::GetInt(kKey, -1);
+    if (!Valid(samples) && pick && kCanPick) {
+        samples = PickFor(backend_.rastersOnCpu());
+        Log::Info("render: multisampling " + (samples ? std::to_string(samples) + "x" : std::string("off")) + " for this renderer");
+        Prefs::SetInt(kKey, samples);
+    }
+    backend_.SetSamples(Valid(samples) ? samples : kStartSamples);
 }
 
 void MsaaSetting::AfterFrame() {
     const int stored = Prefs::GetInt(kKey, -1);
-    if (Valid(stored)) {
-        if (stored != backend_.samples()) backend_.SetSamples(stored);
-        return;
-    }
-    if (!measure_) return;
-    if (++frames_ == kTimedFrame) {
-        backend_.TimeNextFrame();
-    } else if (frames_ == kTimedFrame + 1 && backend_.timedFrameSeconds() > 0) {
-        const float seconds = backend_.timedFrameSeconds();
-        const int pick = backend_.samples() == 4 ? ChooseFor(seconds) : backend_.samples();
-        Log::Info("render: a frame took " + std::to_string(static_cast<int>(seconds * 1000)) + " ms; multisampling " +
-                  (pick ? std::to_string(pick) + "x" : std::string("off")));
-        Prefs::SetInt(kKey, pick);
-        backend_.SetSamples(pick);
-    }
+    if (Valid(stored) && stored != backend_.samples()) backend_.SetSamples(stored);
 }
 
 }  // namespace roomie

@@ -31,6 +31,8 @@ public:
     virtual std::optional<Rect> safeArea() const { return std::nullopt; }
     // True when Present waits for the display (vsync), so the loop need not sleep to keep the rate.
     virtual bool pacesFrames() const { return false; }
+    // Frames per second of the display, for a loop that paces itself; 0 when unknown.
+    virtual int displayRate() const { return 0; }
 };
 
 }  // namespace roomie

@@ -7,10 +7,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MsaaSetting.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/internal/GlesBackend.h"
 #include "engine/render/RenderSystem.h"
 
@@ -19,6 +21,16 @@ namespace {
 
 constexpr int kMaxFingers = 10;  // touch ids 0..9, as a phone reports them
 constexpr int kMouseTouchId = 0;
+// Whether swaps wait for the display: presents timed in windows of kProbeSwaps after the first
+// uploads, until one window shows they do not. Swaps that wait leave at least a display period
+// between presents; a window averaging under nine tenths of one did not wait. A window of frames
+// slower than the display tells nothing, so the next is timed too (a few clock reads a frame).
+constexpr int kProbeFirstSwap = 10;
+constexpr int kProbeSwaps = 60;
+constexpr double kBlockingShare = 0.9;
+constexpr int kFallbackRate = 60;  // frames per second when the display does not say
+
+double seconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
 
@@ -32,6 +44,54 @@ struct SdlWindow::Impl {
 
 SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
 
+// The window and its context, its own framebuffer with `samples` (0: none) and a depth buffer to
+// draw into; without them when the display offers no such framebuffer.
+bool SdlWindow::createWindow(int samples, std::string& error) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    for (const bool own : {true, false}) {
+        if (!own && samples < 0) break;
+        const bool drawn = own && samples >= 0;
+        // Depth alone, no stencil: nothing draws with one (the off-screen target has none either).
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, drawn ? 24 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, drawn && samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, drawn ? samples : 0);
+        impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options_.width, options_.height,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        impl_->context = impl_->window ? SDL_GL_CreateContext(impl_->window) : nullptr;
+        if (impl_->context) {
+            windowSamples_ = drawn ? samples : -1;
+            if (!drawn && samples >= 0) Log::Info("window: no framebuffer of its own to draw into; frames go off-screen");
+            return true;
+        }
+        closeWindow();
+    }
+    error = std::string("cannot open a window with an OpenGL ES 3 context: ") + SDL_GetError();
+    return false;
+}
+
+void SdlWindow::closeWindow() {
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->context = nullptr;
+    impl_->window = nullptr;
+}
+
+// The samples the frames will want: the stored setting, else what a console-driven window keeps;
+// -1 when a player's first start has yet to pick from the renderer.
+int SdlWindow::wantedSamples() const {
+    if (!options_.msaaFromSettings) return options_.msaaSamples;
+    const int stored = Prefs::GetInt(MsaaSetting::kKey, -1);
+    if (MsaaSetting::Valid(stored)) return stored;
+    return options_.takeInput ? -1 : MsaaSetting::kDefault;
+}
+
 bool SdlWindow::openWindow(std::string& error) {
     // Real touches must not also arrive as mouse events (and the other way round).
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -42,27 +102,31 @@ bool SdlWindow::openWindow(std::string& error) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the frame is drawn off-screen, with its own depth
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                     options_.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!impl_->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
-    }
-    impl_->context = SDL_GL_CreateContext(impl_->window);
-    if (!impl_->context) {
-        error = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
-        return false;
-    }
+    const int wanted = wantedSamples();
+    if (!createWindow(wanted < 0 ? 0 : wanted, error)) return false;
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
-    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+    if (wanted < 0) {
+        // A player's first start: the pick comes from the renderer, before anything is drawn, and
+        // the window is made again when its framebuffer does not have the samples picked.
+        const int pick = MsaaSetting::PickFor(GlesBackend::CurrentRastersOnCpu());
+        Log::Info("render: multisampling " + (pick ? std::to_string(pick) + "x" : std::string("off")) + " for this renderer");
+        Prefs::SetInt(MsaaSetting::kKey, pick);
+        if (pick != windowSamples_) {
+            closeWindow();
+            if (!createWindow(pick, error)) return false;
+            SDL_GL_MakeCurrent(impl_->window, impl_->context);
+        }
+    }
+    const bool vsync = SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0) == 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    displayRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                                           : kFallbackRate;
+    if (options_.vsync && !vsync) {
+        swapsBlock_ = false;
+        Log::Info(std::string("window: no vsync (") + SDL_GetError() + "); the loop keeps " + std::to_string(displayRate_) +
+                  " frames a second itself");
+    }
     return true;
 }
 
@@ -73,6 +137,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     GlesBackend::Options o;
     o.msaaSamples = options.msaaSamples;
     o.programCacheDir = options.programCacheDir;
+    o.windowSamples = w->windowSamples_;
     auto backend = GlesBackend::Create(std::move(o), error);
     if (!backend) return nullptr;
     RenderSystem* render = world.GetSystem<RenderSystem>();
@@ -90,14 +155,29 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
 
 SdlWindow::~SdlWindow() {
     Application::SetURLOpener(nullptr);
-    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
-    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    closeWindow();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(impl_->window);
+    if (options_.vsync && swapsBlock_) timeSwap();
     if (msaa_) msaa_->AfterFrame();
+}
+
+void SdlWindow::timeSwap() {
+    const int n = swaps_++ - kProbeFirstSwap;
+    if (n < 0) return;
+    if (n % kProbeSwaps == 0) {
+        probeStart_ = seconds();
+        return;
+    }
+    if (n % kProbeSwaps != kProbeSwaps - 1) return;
+    const double interval = (seconds() - probeStart_) / (kProbeSwaps - 1);
+    swapsBlock_ = interval >= kBlockingShare / displayRate_;
+    if (!swapsBlock_)
+        Log::Info("window: swaps do not wait for the display (" + std::to_string(static_cast<int>(interval * 1e6)) +
+                  " us apart); the loop keeps " + std::to_string(displayRate_) + " frames a second itself");
 }
 
 Vector2 SdlWindow::drawableSize() const {

@@ -44,17 +44,29 @@ public:
     PlatformState PumpEvents(InputSystem& input) override;
     void Present() override;
     Vector2 drawableSize() const override;
-    bool pacesFrames() const override { return options_.vsync; }
+    // Asked for vsync, the window trusts it only while the swaps it timed wait for the display:
+    // some drivers and X servers (Xvfb) return at once, and the loop must then pace itself.
+    bool pacesFrames() const override { return options_.vsync && swapsBlock_; }
+    int displayRate() const override { return displayRate_; }
 
 private:
     struct Impl;
     SdlWindow();
     bool openWindow(std::string& error);
+    bool createWindow(int samples, std::string& error);
+    void closeWindow();
+    int wantedSamples() const;
     void queueTouch(InputSystem& input, int id, TouchPhase phase, Vector2 at) const;
+    void timeSwap();
     std::unique_ptr<Impl> impl_;
     WindowOptions options_;
     std::unique_ptr<MsaaSetting> msaa_;
     PlatformState state_ = PlatformState::Running;
+    bool swapsBlock_ = true;  // until the probe below says otherwise
+    int displayRate_ = 0;
+    int windowSamples_ = -1;  // of the window's own framebuffer when frames can be drawn into it
+    int swaps_ = 0;
+    double probeStart_ = 0;   // seconds, when the probe's first swap returned
 };
 
 }  // namespace roomie

@@ -13,7 +13,7 @@ Font* Font::Get(bool bold) {
     const int i = bold ? 1 : 0;
     if (!tried[i]) {
         tried[i] = true;
-        const std::string file = std::string(ROOMIE_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+        const std::string file = std::string(ROOMIE_GAME_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
         std::string error;
         auto mapped = MappedFile::Open(file, error);
         if (!mapped)

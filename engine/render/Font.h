@@ -32,7 +32,7 @@ public:
     // Field units (0..1) per baked pixel of distance.
     static constexpr float kFieldPerPixel = (static_cast<float>(kOnEdge) / kPadding) / 255.0f;
 
-    // The regular or bold face from ROOMIE_FONT_DIR; null (with one error in the log) when missing.
+    // The regular or bold face from ROOMIE_GAME_FONT_DIR (cut down at build time); null (with one error in the log) when missing.
     static Font* Get(bool bold);
     // Reads the face from the mapped file, which it keeps (stb_truetype reads the tables in place).
     explicit Font(std::unique_ptr<MappedFile> file);

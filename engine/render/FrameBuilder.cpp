@@ -41,19 +41,29 @@ std::shared_ptr<Texture> makeBlob() {
     return t;
 }
 
-// Gribb-Hartmann planes of a view-projection matrix: inside when dot(plane, p) + w >= -radius.
-bool sphereVisible(const Matrix4& vp, Vector3 centre, float radius) {
-    const glm::mat4 m = glm::transpose(vp);
-    const Vector4 rows[4] = {m[0], m[1], m[2], m[3]};
-    const Vector4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-    for (const Vector4& p : planes) {
-        const float len = glm::length(Vector3(p));
-        if (len <= 0) continue;
-        if ((glm::dot(Vector3(p), centre) + p.w) / len < -radius) return false;
+// Gribb-Hartmann planes of a view-projection matrix, normalised: a sphere is inside when
+// dot(plane, centre) + w >= -radius for all six. Worked out once per camera, not per mesh.
+struct Frustum {
+    Vector4 planes[6];
+    int count = 0;
+
+    explicit Frustum(const Matrix4& vp) {
+        const glm::mat4 m = glm::transpose(vp);
+        const Vector4 rows[4] = {m[0], m[1], m[2], m[3]};
+        const Vector4 all[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+        for (const Vector4& p : all) {
+            const float len = glm::length(Vector3(p));
+            if (len > 0) planes[count++] = p / len;
+        }
     }
-    return true;
-}
+
+    bool sees(Vector3 centre, float radius) const {
+        for (int i = 0; i < count; ++i)
+            if (glm::dot(Vector3(planes[i]), centre) + planes[i].w < -radius) return false;
+        return true;
+    }
+};
 
 Vector3 rgb(Color c, float intensity) { return Vector3(c) * intensity; }
 
@@ -152,19 +162,18 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
     const float pixelsPerUnit = std::abs(pass.projection[1][1]) * pass.viewport.height * 0.5f;
     const bool orthographic = pass.projection[3][3] == 1.0f;
     const TextureDetail::View detail = TextureDetail::Of(pass.projection, pass.viewport);
+    const Frustum frustum(viewProj);
     for (const MeshRenderer* r : meshes_) {
-        const Mesh& full = r->sharedMesh();
-        const Matrix4 model = r->transform().localToWorldMatrix();
-        const Vector3 lo = full.boundsMin(), hi = full.boundsMax();
-        const Vector3 centre = Vector3(model * Vector4((lo + hi) * 0.5f, 1));
-        const Vector3 s = r->transform().lossyScale();
-        const float radius = glm::length((hi - lo) * 0.5f) * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-        if (!sphereVisible(viewProj, centre, radius)) continue;
+        const MeshRenderer::Placement& at = r->placement();
+        const Matrix4& model = at.model;
+        const Vector3 centre = at.centre;
+        const float radius = at.radius;
+        if (!frustum.sees(centre, radius)) continue;
         const float w = orthographic ? 1 : (viewProj * Vector4(centre, 1)).w;
         const float radiusPixels = orthographic || w > radius ? radius * pixelsPerUnit / w : std::numeric_limits<float>::max();
         const Mesh& mesh = r->meshAtPixels(radiusPixels);
         const float depth = glm::length(centre - pass.position);
-        const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+        const bool mirrored = at.mirrored;
         const std::size_t slots = std::max<std::size_t>(r->materials.size(), 1);
         for (std::size_t i = 0; i < slots; ++i) {
             const Material* m = r->materials.empty() ? &plain : r->materials[i].get();
@@ -173,7 +182,7 @@ void FrameBuilder::addMeshes(const Matrix4& viewProj, CameraPass& pass) {
                 m->texture->NoteFinestLevel(
                     TextureDetail::FinestLevel(detail, *m->texture, m->mainTextureScale, mesh, model, w - radius), frame_);
             auto& list = m->transparent ? pass.transparent : pass.opaque;
-            list.push_back({&mesh, mesh.submesh(static_cast<int>(i)), m, model, mirrored, depth, static_cast<int>(list.size())});
+            list.push_back({&mesh, mesh.submesh(static_cast<int>(i)), m, &model, &at.normal, mirrored, depth, static_cast<int>(list.size())});
         }
     }
     // Near to far, so hidden pixels fail the depth test before shading (software renderers gain most).
@@ -191,8 +200,8 @@ namespace {
 
 MeshInstance instanceOf(const MeshDraw& d) {
     MeshInstance i;
-    i.model = d.model;
-    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    i.model = *d.model;
+    const glm::mat3& n = *d.normal;
     for (int c = 0; c < 3; ++c) i.normal[c] = Vector4(n[c], 0);
     i.color = d.material->color;
     i.emission = Vector4(Vector3(d.material->emission), 0);

@@ -12,11 +12,14 @@ namespace roomie {
 
 class Material;
 
+// One mesh draw while the frame is built; the matrices are the renderer's own (MeshRenderer::
+// Placement), so sorting moves a few words, not a matrix.
 struct MeshDraw {
     const Mesh* mesh = nullptr;
     Submesh submesh;
     const Material* material = nullptr;
-    Matrix4 model{1.0f};
+    const Matrix4* model = nullptr;
+    const glm::mat3* normal = nullptr;  // the model's inverse transpose
     bool mirrored = false;  // negative scale: faces turn the other way
     float depth = 0;        // distance from the camera, for sorting
     int sequence = 0;       // order gathered: equal depths keep it

@@ -1,7 +1,6 @@
 #include "engine/render/internal/GlesBackend.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -157,6 +156,11 @@ std::unique_ptr<GlesBackend> GlesBackend::Create(Options options, std::string& e
     return b;
 }
 
+bool GlesBackend::CurrentRastersOnCpu() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+}
+
 GlesBackend::~GlesBackend() {
     releaseTargets();
     white_.reset();
@@ -198,8 +202,7 @@ bool GlesBackend::init(std::string& error) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
     glBindVertexArray(0);
 
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    rastersOnCpu_ = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+    rastersOnCpu_ = CurrentRastersOnCpu();
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     maxSamples_ = static_cast<int>(maxSamples);
@@ -352,19 +355,30 @@ bool GlesBackend::flatMesh(const Mesh& mesh) {
 }
 
 void GlesBackend::Render(const FrameData& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    drawCalls_ = 0;
-    frameNumber_ = frame.number;
-    const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
     if (wantedSamples_ != samples_) {
         // Changed between frames: the last frame's picture stays readable until this one replaces it.
         samples_ = wantedSamples_;
         releaseTargets();
     }
-    ensureTargets(w, h);
+    // The window's own framebuffer has the samples wanted: the off-screen targets are not needed.
+    const bool direct = samples_ == options_.windowSamples;
+    if (direct && resolveFbo_) releaseTargets();
+    draw(frame, direct);
+    if (!direct) resolve(targetWidth_, targetHeight_);
+    present(direct);
+    rendered_ = true;
+    drawnDirect_ = direct;
+    lastFrame_ = &frame;
+}
+
+void GlesBackend::draw(const FrameData& frame, bool direct) {
+    drawCalls_ = 0;
+    frameNumber_ = frame.number;
+    const int w = std::max(frame.width, 1), h = std::max(frame.height, 1);
+    if (!direct) ensureTargets(w, h);
     packLights(frame);
     prepare(frame);
-    glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msaaFbo_ : resolveFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : samples_ > 0 ? msaaFbo_ : resolveFbo_);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -383,13 +397,6 @@ void GlesBackend::Render(const FrameData& frame) {
     glEnable(GL_BLEND);
     const Matrix4 pixels = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1.0f, 1.0f);
     drawQuads(frame.overlay, &pixels[0][0]);
-    present(w, h);
-    rendered_ = true;
-    if (timeNext_) {
-        glFinish();
-        timedSeconds_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
-        timeNext_ = false;
-    }
 }
 
 void GlesBackend::drawCamera(const FrameData& frame, const CameraPass& pass) {
@@ -647,16 +654,22 @@ void GlesBackend::uploadQuads(const std::vector<QuadVertex>& v, int quadCount) {
     }
 }
 
-void GlesBackend::present(int width, int height) {
+// Multisampled frames resolve into the plain target, which screenshots read.
+void GlesBackend::resolve(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
-    if (samples_ > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (samples_ == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlesBackend::present(bool direct) {
+    if (!direct) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, targetWidth_, targetHeight_, 0, 0, targetWidth_, targetHeight_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (options_.present) options_.present();
 }
@@ -666,11 +679,19 @@ bool GlesBackend::Screenshot(const std::string& path, std::string& error) {
         error = "no frame has been rendered yet";
         return false;
     }
+    // A frame drawn into the window was swapped away: it is drawn again off-screen, the same
+    // draws at the same samples, and the targets go again after the read.
+    const bool redraw = drawnDirect_ && lastFrame_;
+    if (redraw) {
+        draw(*lastFrame_, false);
+        resolve(targetWidth_, targetHeight_);
+    }
     const int w = targetWidth_, h = targetHeight_;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    if (redraw) releaseTargets();
     // GL reads bottom-up; PNG starts at the top. The frame is opaque whatever the blending left.
     std::vector<std::uint8_t> png(rows.size());
     const std::size_t stride = static_cast<std::size_t>(w) * 4;

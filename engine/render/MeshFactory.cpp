@@ -3,7 +3,6 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace roomie {
 namespace {
@@ -68,13 +67,18 @@ Vector3 around(float u, float radius, float y) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> MeshFactory::Get(MeshShape shape, int level) {
-    static std::map<std::pair<MeshShape, int>, std::shared_ptr<Mesh>> cache;
+// A flat table, not a map: every mesh draw of every frame looks its mesh up here.
+const std::shared_ptr<Mesh>& MeshFactory::slot(MeshShape shape, int level) {
+    static std::array<std::array<std::shared_ptr<Mesh>, kLevels>, kShapes> cache;
+    const int s = std::clamp(static_cast<int>(shape), 0, kShapes - 1);
     if (!HasLevels(shape)) level = 0;
-    auto& slot = cache[{shape, level}];
-    if (!slot) slot = Build(shape, level);
+    level = std::clamp(level, 0, kLevels - 1);
+    auto& slot = cache[s][level];
+    if (!slot) slot = Build(static_cast<MeshShape>(s), level);
     return slot;
 }
+
+std::shared_ptr<Mesh> MeshFactory::Get(MeshShape shape, int level) { return slot(shape, level); }
 
 bool MeshFactory::HasLevels(MeshShape shape) {
     return shape == MeshShape::Sphere || shape == MeshShape::Capsule || shape == MeshShape::RoundedBox ||
@@ -83,14 +87,24 @@ bool MeshFactory::HasLevels(MeshShape shape) {
 
 int MeshFactory::LevelFor(MeshShape shape, float boundsRadiusPixels) {
     if (!HasLevels(shape)) return 0;
-    const bool box = shape == MeshShape::RoundedBox;
-    const float curvePixels = boundsRadiusPixels * curveShare(shape);
-    const float allowed = box ? kMaxBoxSagPixels : kMaxSagPixels;
-    for (int level = kLevels - 1; level > 0; --level) {
-        // Segments of a whole turn: a rounded box's edge is a quarter turn of its steps.
-        const int turn = box ? 4 * kLevelRoundSteps[level] : kLevelSegments[level];
-        if (curvePixels * (1 - std::cos(math::kPi / turn)) <= allowed) return level;
-    }
+    // Per shape and level, the largest on-screen radius the level may be drawn at (worked out once).
+    static const auto limits = [] {
+        std::array<std::array<float, kLevels>, kShapes> l{};
+        for (int s = 0; s < kShapes; ++s) {
+            const auto shape = static_cast<MeshShape>(s);
+            const bool box = shape == MeshShape::RoundedBox;
+            const float allowed = box ? kMaxBoxSagPixels : kMaxSagPixels;
+            for (int level = 1; level < kLevels; ++level) {
+                // Segments of a whole turn: a rounded box's edge is a quarter turn of its steps.
+                const int turn = box ? 4 * kLevelRoundSteps[level] : kLevelSegments[level];
+                l[s][level] = allowed / (curveShare(shape) * (1 - std::cos(math::kPi / turn)));
+            }
+        }
+        return l;
+    }();
+    const auto& limit = limits[static_cast<std::size_t>(shape)];
+    for (int level = kLevels - 1; level > 0; --level)
+        if (boundsRadiusPixels <= limit[level]) return level;
     return 0;
 }
 

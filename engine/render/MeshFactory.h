@@ -26,6 +26,8 @@ public:
 
     // One shared mesh per shape and level, built on first use.
     static std::shared_ptr<Mesh> Get(MeshShape shape, int level = 0);
+    // The same mesh without a handle of its own to copy: it lives as long as the program.
+    static const Mesh& At(MeshShape shape, int level = 0) { return *slot(shape, level); }
     static std::shared_ptr<Mesh> Build(MeshShape shape, int level = 0);
     static bool HasLevels(MeshShape shape);
     // The coarsest level whose outline stays within a fraction of a pixel of the true curve, for a
@@ -33,6 +35,8 @@ public:
     static int LevelFor(MeshShape shape, float boundsRadiusPixels);
 
 private:
+    static constexpr int kShapes = static_cast<int>(MeshShape::Cone) + 1;
+    static const std::shared_ptr<Mesh>& slot(MeshShape shape, int level);
     // The radius of the shape's curves as a share of its bounding sphere's.
     static float curveShare(MeshShape shape);
     static void cube(Mesh& m);

@@ -28,6 +28,16 @@ class MeshRenderer : public Behaviour {
     // Slot 0 as shared with every user of the asset / as this renderer's own copy (made once).
     Material* sharedMaterial() const { return materials.empty() ? nullptr : materials[0].get(); }
     Material* material();
+    // What drawing needs of the world pose (the model matrix, the matrix for normals, the bounding
+    // sphere), worked out again only when the pose or the mesh changed: most of a room stands still.
+    struct Placement {
+        Matrix4 model{1.0f};
+        glm::mat3 normal{1.0f};  // inverse transpose of the model's upper 3 x 3
+        Vector3 centre{0, 0, 0};
+        float radius = 0;
+        bool mirrored = false;   // negative scale: faces turn the other way
+    };
+    const Placement& placement() const;
     // Local bounds of the mesh, in the object's space.
     Vector3 boundsMin() const { return sharedMesh().boundsMin(); }
     Vector3 boundsMax() const { return sharedMesh().boundsMax(); }
@@ -40,6 +50,10 @@ protected:
 private:
     std::shared_ptr<Mesh> custom_;
     bool ownsMaterial_ = false;
+    mutable Placement placement_;
+    mutable std::uint64_t placedStamp_ = 0;  // the transform's world stamp it was worked out for
+    mutable const Mesh* placedMesh_ = nullptr;
+    mutable unsigned placedRevision_ = 0;
 };
 
 }  // namespace roomie

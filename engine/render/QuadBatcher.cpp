@@ -22,7 +22,11 @@ void QuadBatcher::Add(const Texture* texture, const std::array<Vector3, 4>& corn
     ++batches_.back().quadCount;
     std::uint8_t c[4];
     for (int i = 0; i < 4; ++i) c[i] = static_cast<std::uint8_t>(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], {c[0], c[1], c[2], c[3]}, field});
+    // One size check a quad, not one a vertex: the UI and the glyphs add thousands a frame.
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + 4);
+    QuadVertex* v = vertices_.data() + first;
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], {c[0], c[1], c[2], c[3]}, field};
 }
 
 }  // namespace roomie

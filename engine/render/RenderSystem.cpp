@@ -1,5 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/EnabledList.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -44,6 +48,7 @@ void RenderSystem::OnSceneLoaded() {
     prefetchDrawn();
     drawnSincePrefetch_ = false;
     lookAgain_ = true;
+    trimAfterDraw_ = true;
 }
 
 // Renderers that the scene's Start made (tiles laid from templates) before its first frame is drawn.
@@ -68,11 +73,22 @@ void RenderSystem::prefetchDrawn() {
 }
 
 void RenderSystem::OnFrameEnd() {
+    if (drawnSincePrefetch_ && trimAfterDraw_) giveBackHeap();
     if (!drawnSincePrefetch_ || prefetched_.empty()) return;
     // What the first frame did not draw (out of view) goes back to its file.
     for (const auto& weak : prefetched_)
         if (auto t = weak.lock()) t->DropPrefetch();
     prefetched_.clear();
+}
+
+// The old scene's objects, its parses and the new scene's first uploads leave free memory in the
+// heaps of every thread that took part (the driver's among them), which glibc keeps unless asked.
+// Once per scene, after its first frame: a few milliseconds where a switch already costs more.
+void RenderSystem::giveBackHeap() {
+    trimAfterDraw_ = false;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void RenderSystem::OnQuit() { backend_.reset(); }

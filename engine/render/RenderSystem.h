@@ -48,6 +48,7 @@ public:
 
 private:
     void prefetchDrawn();
+    void giveBackHeap();
 
     std::unique_ptr<RenderBackend> backend_;
     OverlaySource* overlay_ = nullptr;
@@ -57,6 +58,7 @@ private:
     std::vector<std::weak_ptr<const Texture>> prefetched_;  // until a frame has been drawn
     bool drawnSincePrefetch_ = false;
     bool lookAgain_ = false;  // after the new scene's first Update
+    bool trimAfterDraw_ = false;
 };
 
 }  // namespace roomie

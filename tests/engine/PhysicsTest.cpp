@@ -151,6 +151,18 @@ TEST_F(PhysicsTest, AStillKinematicBodyLetsItsNeighbourSleepAndAMovingOneStillPu
     EXPECT_FALSE(ball->GetComponent<RigidBody>()->IsSleeping());
 }
 
+// Nothing but rolling friction stops a ball: without it a rolled ball rolls on for good and keeps
+// whatever it touches awake.
+TEST_F(PhysicsTest, ARolledBallComesToRestAndSleeps) {
+    Floor();
+    SceneObject* ball = Ball("ball", {0, 0.25f, 0}, 0.25f);
+    ball->GetComponent<RigidBody>()->velocity({1, 0, 0});
+    StepSeconds(1);
+    EXPECT_GT(ball->transform().position().x, 0.3f);  // it rolled, not slid to a stop at once
+    StepSeconds(6);
+    EXPECT_TRUE(ball->GetComponent<RigidBody>()->IsSleeping());
+}
+
 // ---- gravity and time --------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, GravitySwitchedOffAndRestored) {

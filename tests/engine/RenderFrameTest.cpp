@@ -126,6 +126,25 @@ TEST_F(RenderFrameTest, RoundMeshesSmallOnScreenDrawACoarserLevel) {
     EXPECT_EQ(&farCube->meshAtPixels(1), &farCube->sharedMesh());  // a cube has no levels
 }
 
+// A renderer keeps its placement between frames: moving it, scaling its parent or changing its
+// shape must still reach the next frame's draw.
+TEST_F(RenderFrameTest, ADrawFollowsMovesScalesAndShapeChangesOfAKeptPlacement) {
+    MeshRenderer* r = Mesh({0, 0, 0}, {Mat(false)});
+    SceneObject* parent = SceneObject::Create("Parent");
+    r->object().SetParent(parent);
+    auto model = [&] { return Pass().instances.at(0).model; };
+    EXPECT_EQ(model()[3], Vector4(0, 0, 0, 1));
+    r->transform().position({1, 2, 3});
+    EXPECT_EQ(model()[3], Vector4(1, 2, 3, 1));
+    parent->transform().localScale({2, 2, 2});
+    EXPECT_FLOAT_EQ(model()[0].x, 2);
+    parent->transform().position({0, 0, 5000});  // beyond the camera's far plane: culled
+    EXPECT_TRUE(Pass().opaque.empty());
+    parent->transform().position({0, 0, 0});
+    r->mesh = MeshShape::Sphere;
+    EXPECT_EQ(Pass().opaque.at(0).mesh, &r->sharedMesh());
+}
+
 // Every level keeps the full mesh's bounds and texture mapping, and a bigger picture never gets a
 // coarser level.
 TEST(MeshLevelsTest, LevelsKeepBoundsAndTextureMapping) {

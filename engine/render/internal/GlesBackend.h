@@ -31,9 +31,15 @@ public:
         int msaaSamples = 4;             // 0: no multisampling
         std::function<void()> present;   // shows the default framebuffer (swap buffers)
         std::string programCacheDir;     // linked programs kept between starts; empty: none
+        // Samples of the window's own framebuffer when it has a depth buffer to draw with; -1 when
+        // it has none. While the wanted samples match, frames go straight into it: no off-screen
+        // target, resolve or blit.
+        int windowSamples = -1;
     };
 
     static std::unique_ptr<GlesBackend> Create(Options options, std::string& error);
+    // Whether the current context's renderer rasterizes on the CPU (llvmpipe, softpipe).
+    static bool CurrentRastersOnCpu();
     ~GlesBackend() override;
 
     void Render(const FrameData& frame) override;
@@ -44,10 +50,8 @@ public:
     // next frame on.
     void SetSamples(int samples);
     int samples() const { return wantedSamples_; }
-    // Waits for the GPU at the end of the next frame and keeps how long the frame took, in seconds
-    // (0 until then).
-    void TimeNextFrame() { timeNext_ = true; }
-    float timedFrameSeconds() const { return timedSeconds_; }
+    // llvmpipe or softpipe: every pixel and sample is shaded by the CPU.
+    bool rastersOnCpu() const { return rastersOnCpu_; }
     // True while a backend holds a live context (GPU objects of assets are freed only then).
     static bool ContextAlive();
     // Counts contexts: GPU objects made in an earlier one are remade, never used.
@@ -87,7 +91,10 @@ private:
     void drawTransparent(const CameraPass& pass, const Matrix4& viewProj);
     void drawParticleBatch(const ParticleBatch& b);
     void uploadQuads(const std::vector<QuadVertex>& vertices, int quadCount);
-    void present(int width, int height);
+    // The frame's draws into the window's framebuffer or the off-screen target.
+    void draw(const FrameData& frame, bool direct);
+    void resolve(int width, int height);
+    void present(bool direct);
 
     Options options_;
     MeshPrograms meshPrograms_;
@@ -109,11 +116,11 @@ private:
     int wantedSamples_ = 0;   // from the next frame
     int maxSamples_ = 0;
     bool rastersOnCpu_ = false;  // llvmpipe or softpipe: see drawOpaque
-    bool timeNext_ = false;
-    float timedSeconds_ = 0;
     int drawCalls_ = 0;
     unsigned frameNumber_ = 0;  // of the frame being drawn
     bool rendered_ = false;
+    bool drawnDirect_ = false;              // the last frame went straight into the window
+    const FrameData* lastFrame_ = nullptr;  // drawn again off-screen for a screenshot then
 };
 
 }  // namespace roomie
