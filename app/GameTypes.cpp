@@ -19,6 +19,8 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/feedback/DailyGift.h"
+#include "game/feedback/RunSummary.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
 #include "game/minigames/punch/GameController2.h"
@@ -209,6 +211,12 @@ void registerPunch() {
     TypeRegistry::Register<GameController2>();
 }
 
+// What the game adds beside the rooms' rules: gifts, hints, reactions.
+void registerFeedback() {
+    TypeRegistry::Register<DailyGift>();
+    TypeRegistry::Register<RunSummary>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -228,6 +236,7 @@ void RegisterAllTypes() {
     registerAds();
     registerStick();
     registerPunch();
+    registerFeedback();
 }
 
 }  // namespace roomie
