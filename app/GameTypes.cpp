@@ -20,7 +20,9 @@
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
 #include "game/feedback/DailyGift.h"
+#include "game/feedback/FirstRunHints.h"
 #include "game/feedback/RunSummary.h"
+#include "game/feedback/TouchReactions.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
 #include "game/minigames/punch/GameController2.h"
@@ -214,6 +216,8 @@ void registerPunch() {
 // What the game adds beside the rooms' rules: gifts, hints, reactions.
 void registerFeedback() {
     TypeRegistry::Register<DailyGift>();
+    TypeRegistry::Register<FirstRunHints>();
+    TypeRegistry::Register<TouchReactions>();
     TypeRegistry::Register<RunSummary>();
 }
 

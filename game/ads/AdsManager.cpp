@@ -89,7 +89,10 @@ void AdsManager::CreateInterstitial() {
             if (self.get()) Log::Warning(message);
         });
     };
-    interstitialAd->OnAdClosed = onMainThread([](AdsManager& s) { s.interstitialAd->LoadAd(AdRequest{}); });
+    interstitialAd->OnAdClosed = onMainThread([](AdsManager& s) {
+        s.fullScreenShowing_ = false;
+        s.interstitialAd->LoadAd(AdRequest{});
+    });
 }
 
 void AdsManager::CreateRewarded() {
@@ -105,6 +108,7 @@ void AdsManager::CreateRewarded() {
         Log::Warning(kRewardedLoaded);
     });
     rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) {
+        s.fullScreenShowing_ = false;
         s.rewardedAd->LoadAd(AdRequest{});
         // Closed without the reward, the room still gets its music back.
         if (auto* controller = World::FindObjectOfType<MainController>(true)) controller->RewardedAdClosed();
@@ -132,6 +136,7 @@ void AdsManager::ShowInterstitialAd() {
     if (!interstitialAd || !interstitialAd->IsLoaded() || !(adsDelayTimer > AdsMinDelayInSec)) return;
     adsDelayTimer = 0;   // first: a second request in the same frame finds the gap closed
     interstitialAd->Show();
+    fullScreenShowing_ = true;
 }
 
 void AdsManager::GameOverPlus() {
@@ -143,7 +148,10 @@ void AdsManager::ShowRewardedAd(std::function<void()> callback) {
     // Only the latest caller is paid.
     OnRewardEarned.Clear();
     OnRewardEarned.Add(std::move(callback));
-    if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        rewardedAd->Show();
+        fullScreenShowing_ = true;
+    }
 }
 
 void AdsManager::ShowBanner() {
