@@ -24,15 +24,15 @@ namespace roomie {
 
 namespace {
 constexpr float kPi = 3.14159265f;
-constexpr float kChestHeight = 1.0f;     // world units above the character's feet: where to swipe
-constexpr float kSwipeReach = 170;       // canvas units the hand travels up and down
+constexpr float kChestHeight = 0.6f;     // world units above the character's feet: where to swipe, clear of the face
+constexpr float kSwipeReach = 140;       // canvas units the hand travels up and down
 constexpr float kDragReach = 240;        // canvas units the hand pulls the toy sideways
 constexpr float kTapDepth = 0.14f;       // the hand's scale dip on a tap
 constexpr float kPillGap = 250;          // canvas units from the fingertip down to the line's middle
 constexpr float kPillAbove = 150;        // canvas units above the fingertip when below would not fit
 constexpr float kEdgeMargin = 90;        // canvas units the line keeps from the screen's edges
 constexpr float kPillPadding = 70;       // canvas units either side of the line
-constexpr float kGlyphWidth = 0.55f;     // of the font size: a line's width estimate per character
+constexpr float kGlyphWidth = 0.6f;      // of the font size: a line's width estimate per character
 
 bool advertShowing() {
     AdsManager* ads = World::FindObjectOfType<AdsManager>(true);
