@@ -19,8 +19,10 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/feedback/CoinFlight.h"
 #include "game/feedback/DailyGift.h"
 #include "game/feedback/FirstRunHints.h"
+#include "game/feedback/PurchaseSparkle.h"
 #include "game/feedback/RunSummary.h"
 #include "game/feedback/TouchReactions.h"
 #include "game/minigames/punch/CrackImage.h"
@@ -216,6 +218,8 @@ void registerPunch() {
 // What the game adds beside the rooms' rules: gifts, hints, reactions.
 void registerFeedback() {
     TypeRegistry::Register<DailyGift>();
+    TypeRegistry::Register<CoinFlight>();
+    TypeRegistry::Register<PurchaseSparkle>();
     TypeRegistry::Register<FirstRunHints>();
     TypeRegistry::Register<TouchReactions>();
     TypeRegistry::Register<RunSummary>();

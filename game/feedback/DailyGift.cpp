@@ -9,11 +9,13 @@
 #include "engine/flow/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Wallet.h"
+#include "game/feedback/CoinFlight.h"
 #include "game/feedback/DailyCalendar.h"
 
 namespace roomie {
@@ -62,6 +64,10 @@ void DailyGift::Claim() {
     offered = false;
     SaveManager::SetInt(kDayKey, today_);
     SaveManager::SetInt(kStreakKey, streak);
+    if (Camera* cam = Camera::main()) {
+        const Vector3 p = cam->WorldToScreenPoint(transform().position());
+        if (p.z > 0) CoinFlight::FlyNextFrom(Vector2(p.x, p.y));
+    }
     Wallet::Earn(coins, "daily gift");
     if (Collider* c = tapArea.get()) c->enabled(false);
     Celebrate();

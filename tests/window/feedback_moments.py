@@ -96,6 +96,24 @@ def gift(game, out):
     check(gold > 100, 'the gold "+50" rises over the opened box (%d gold pixels)' % gold)
 
 
+def purchase(game, out):
+    """The clothes shop's red cap bought; the wallet's word for it is stood in for by the two
+    decorations it starts (the purchase code goes through the wallet on the branch that routes it)."""
+    game.ok(cmd='load', scene='MainScene')
+    game.ok(cmd='step', seconds=0.5)
+    game.ok(cmd='tapObject', target='Canvas/Safe Area/UI Panel/Menu Button')
+    game.ok(cmd='tapObject', target='Windows Canvas/Gameplay Menu/Panel/Clothes Button')
+    game.ok(cmd='step', seconds=0.5)
+    game.ok(cmd='tapObject', target='Shop Canvas/Clothes Shop/Panel/Bottom/Tabs/Head')
+    game.ok(cmd='tapObject', target='Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Buy')
+    game.ok(cmd='call', target='@PurchaseSparkle', method='Burst', args=[])
+    game.ok(cmd='call', target='@CoinFlight', method='Fly', args=[-60])
+    game.ok(cmd='step', seconds=0.2)
+    shoot(game, out, 'purchase')
+    bursts = game.ok(cmd='get', target='@PurchaseSparkle', field='bursts')['value']
+    check(bursts == 1, 'the stars burst from the bought cap (%s burst)' % bursts)
+
+
 def new_best(game, out):
     game.ok(cmd='prefs', set={'BestScore': {'int': 5}})
     game.ok(cmd='load', scene='Game2')
@@ -119,6 +137,7 @@ def main():
         hints(game, out)
         reaction(game, out)
         gift(game, out)
+        purchase(game, out)
         new_best(game, out)
     finally:
         status = game.close()
