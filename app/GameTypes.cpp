@@ -19,11 +19,13 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/feedback/BestScoreBadge.h"
 #include "game/feedback/CoinFlight.h"
 #include "game/feedback/DailyGift.h"
 #include "game/feedback/FirstRunHints.h"
 #include "game/feedback/PurchaseSparkle.h"
 #include "game/feedback/RunSummary.h"
+#include "game/feedback/SessionCoins.h"
 #include "game/feedback/TouchReactions.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
@@ -223,6 +225,8 @@ void registerFeedback() {
     TypeRegistry::Register<FirstRunHints>();
     TypeRegistry::Register<TouchReactions>();
     TypeRegistry::Register<RunSummary>();
+    TypeRegistry::Register<BestScoreBadge>();
+    TypeRegistry::Register<SessionCoins>();
 }
 
 }  // namespace
