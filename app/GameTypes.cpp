@@ -23,6 +23,7 @@
 #include "game/feedback/CoinFlight.h"
 #include "game/feedback/DailyGift.h"
 #include "game/feedback/FirstRunHints.h"
+#include "game/feedback/PropKeeper.h"
 #include "game/feedback/PurchaseSparkle.h"
 #include "game/feedback/RunSummary.h"
 #include "game/feedback/SessionCoins.h"
@@ -227,6 +228,7 @@ void registerFeedback() {
     TypeRegistry::Register<RunSummary>();
     TypeRegistry::Register<BestScoreBadge>();
     TypeRegistry::Register<SessionCoins>();
+    TypeRegistry::Register<PropKeeper>();
 }
 
 }  // namespace
