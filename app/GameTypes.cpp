@@ -19,6 +19,15 @@
 #include "game/extras/SwipeDetector.h"
 #include "game/extras/TileSetter.h"
 #include "game/extras/WallMoving.h"
+#include "game/feedback/BestScoreBadge.h"
+#include "game/feedback/CoinFlight.h"
+#include "game/feedback/DailyGift.h"
+#include "game/feedback/FirstRunHints.h"
+#include "game/feedback/PropKeeper.h"
+#include "game/feedback/PurchaseSparkle.h"
+#include "game/feedback/RunSummary.h"
+#include "game/feedback/SessionCoins.h"
+#include "game/feedback/TouchReactions.h"
 #include "game/minigames/punch/CrackImage.h"
 #include "game/minigames/punch/Fight.h"
 #include "game/minigames/punch/GameController2.h"
@@ -211,6 +220,19 @@ void registerPunch() {
     TypeRegistry::Register<GameController2>();
 }
 
+// What the game adds beside the rooms' rules: gifts, hints, reactions.
+void registerFeedback() {
+    TypeRegistry::Register<DailyGift>();
+    TypeRegistry::Register<CoinFlight>();
+    TypeRegistry::Register<PurchaseSparkle>();
+    TypeRegistry::Register<FirstRunHints>();
+    TypeRegistry::Register<TouchReactions>();
+    TypeRegistry::Register<RunSummary>();
+    TypeRegistry::Register<BestScoreBadge>();
+    TypeRegistry::Register<SessionCoins>();
+    TypeRegistry::Register<PropKeeper>();
+}
+
 }  // namespace
 
 void RegisterAllTypes() {
@@ -230,6 +252,7 @@ void RegisterAllTypes() {
     registerAds();
     registerStick();
     registerPunch();
+    registerFeedback();
 }
 
 }  // namespace roomie

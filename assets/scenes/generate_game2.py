@@ -141,9 +141,32 @@ def balance():
                 {"type": "BalanceLabel", "label": me}), {"type": "LabelPop", "label": me})]}
 
 
+def run_summary():
+    """The run's score and the best under the coins, and "New best!" with its burst of stars."""
+    stars = [{"name": "Star", "behaviours": [
+        rect([0.5, 0.5], [0.5, 0.5], [-34, -34], [34, 34]),
+        {"type": "Image", "sprite": "Textures/icon_star", "preserveAspect": True, "raycastTarget": False,
+         "color": colour}]} for colour in ["#FFFFFF", GOLD, "#FFFFFF", GREEN, "#FFFFFF", BLUE, "#FFFFFF", GOLD]]
+    return [
+        label("Score Line", rect([0, 1], [1, 1], [40, -540], [-40, -450]), "Score 0   Best 0", 60, color=NAVY,
+              outline=False),
+        {"name": "New Best", "active": False, "behaviours": [rect([0, 1], [1, 1], [40, -660], [-40, -550])],
+         "children": [{"name": "Burst", "behaviours": [rect([0.5, 0.5], [0.5, 0.5], [0, 0], [0, 0])],
+                       "children": stars},
+                      label("Label", rect([0, 0], [1, 1], [0, 0], [0, 0]), "New best!", 84, color=GOLD)]},
+    ]
+
+
+def run_summary_behaviour():
+    new_best = WINDOW + "/Panel/New Best"
+    return {"type": "RunSummary", "manager": "Game Manager:GameManager", "window": WINDOW,
+            "scoreLine": WINDOW + "/Panel/Score Line:Text", "newBest": new_best + ":RectTransform",
+            "stars": [f"{new_best}/Burst/Star[{k}]:Image" for k in range(8)]}
+
+
 def game_over_window():
     panel = {"name": "Panel", "behaviours": [
-        centred(900, 860, 0, -40),
+        centred(900, 1100, 0, -40),
         {"type": "Image", "sprite": PANEL, "fields": {"type": "Sliced"}, "color": CREAM}],
         "children": [
             {"name": "Title Bar", "behaviours": [
@@ -158,6 +181,7 @@ def game_over_window():
                      "raycastTarget": False}]},
                 label("Coins Text", rect([0, 0], [1, 1], [200, 0], [0, 0]), "+0 coins", 96, align="MiddleLeft",
                       color=GOLD)]},
+            *run_summary(),
             button("Restart", rect([0.5, 0], [0.5, 0], [-380, 250], [380, 430]), GREEN, "Play again",
                    "Textures/icon_reset", [click(WINDOW, "BUTTON_Restart")]),
             button("Menu", rect([0.5, 0], [0.5, 0], [-380, 50], [380, 230]), BLUE, "Back to room",
@@ -171,7 +195,8 @@ def game_over_window():
 
 def canvas():
     return {"name": CANVAS, "behaviours": [
-        {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0, "sortingOrder": 10}],
+        {"type": "Canvas", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0, "sortingOrder": 10},
+        run_summary_behaviour()],
         "children": [hud(), game_over_window()]}
 
 

@@ -265,6 +265,14 @@ def aim_game1():
     ]}
 
 
+def session_coins():
+    """The coins won since the game opened, under the title."""
+    me = CANVAS + "/Safe Area/Won"
+    won = ui.label("Won", ui.rect([0, 1], [1, 1], [240, -330], [-240, -250]), "Won 0", 56, color=GOLD)
+    won["behaviours"].append({"type": "SessionCoins", "label": me + ":Text"})
+    return won
+
+
 def game1():
     fight = {"type": "Fight",
              "handRight": "Player Hands/Right Hand:Hand", "handLeft": "Player Hands/Left Hand:Hand",
@@ -280,7 +288,7 @@ def game1():
         c["behaviours"].append({"type": "CrackImage"})
     screen = canvas([
         {"name": "Cracks", "behaviours": [ui.fill()], "children": cracks},
-        safe_area([title("Punch!")] + top_buttons("Fight")),
+        safe_area([title("Punch!"), session_coins()] + top_buttons("Fight")),
     ])
     return {
         "templates": [coins_template("Coins Burst", [0, 1.5, -1.0], "+50"), hit_stars()],

@@ -88,7 +88,10 @@ void AdsManager::CreateInterstitial() {
             if (self.get()) Log::Warning(message);
         });
     };
-    interstitialAd->OnAdClosed = onMainThread([](AdsManager& s) { s.interstitialAd->LoadAd(AdRequest{}); });
+    interstitialAd->OnAdClosed = onMainThread([](AdsManager& s) {
+        s.fullScreenShowing_ = false;
+        s.interstitialAd->LoadAd(AdRequest{});
+    });
 }
 
 void AdsManager::CreateRewarded() {
@@ -104,6 +107,7 @@ void AdsManager::CreateRewarded() {
         Log::Warning(kRewardedLoaded);
     });
     rewardedAd->OnAdClosed = onMainThread([](AdsManager& s) {
+        s.fullScreenShowing_ = false;
         s.rewardedAd->LoadAd(AdRequest{});
         // Closed without the reward, the room still gets its music back.
         OnRewardedClosed.Invoke();
@@ -131,6 +135,7 @@ void AdsManager::ShowInterstitialAd() {
     if (!interstitialAd || !interstitialAd->IsLoaded() || !(adsDelayTimer > AdsMinDelayInSec)) return;
     adsDelayTimer = 0;   // first: a second request in the same frame finds the gap closed
     interstitialAd->Show();
+    fullScreenShowing_ = true;
 }
 
 void AdsManager::GameOverPlus() {
@@ -142,7 +147,10 @@ void AdsManager::ShowRewardedAd(std::function<void()> callback) {
     // Only the latest caller is paid.
     OnRewardEarned.Clear();
     OnRewardEarned.Add(std::move(callback));
-    if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+    if (rewardedAd && rewardedAd->IsLoaded()) {
+        rewardedAd->Show();
+        fullScreenShowing_ = true;
+    }
 }
 
 void AdsManager::ShowBanner() {

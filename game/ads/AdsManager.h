@@ -53,6 +53,8 @@ class AdsManager : public Singleton<AdsManager> {
 
     bool IsRewardedAdLoaded() const;
     bool isBannerLoaded() const { return bannerLoaded; }
+    // An interstitial or rewarded advert covers the screen, from its showing until it closes.
+    bool fullScreenShowing() const { return fullScreenShowing_; }
     void ShowInterstitialAd();
     void GameOverPlus();
     void ShowRewardedAd(std::function<void()> callback);
@@ -68,6 +70,8 @@ protected:
     void FixedUpdate() override;
 
 private:
+    bool fullScreenShowing_ = false;
+
     void readUnitIds();
     void setUp();
     // A handler for the network's thread that runs `work` on the main thread while the service lives.

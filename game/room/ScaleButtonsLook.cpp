@@ -3,7 +3,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/character/CharacterScale.h"
+#include "game/props/CharacterScale.h"
 
 namespace roomie {
 

@@ -355,4 +355,23 @@ Canvas IconPainter::check() const {
     return whiteGlyph(Shape::polyline({{54.0f, 134.0f}, {102.0f, 182.0f}, {202.0f, 80.0f}}, 26.0f));
 }
 
+Canvas IconPainter::hand() const {
+    // A soft white hand pointing up: the index finger's tip at (92, 20) is where it touches.
+    const Color skin = Color::hex(0xFFF8F0);
+    const Shape finger = Shape::capsule({92.0f, 40.0f}, {96.0f, 140.0f}, 21.0f);
+    const Shape palm = Shape::box({140.0f, 176.0f}, {62.0f, 54.0f}, 34.0f);
+    const Shape knuckles = Shape::capsule({138.0f, 124.0f}, {138.0f, 150.0f}, 20.0f)
+                               .unite(Shape::capsule({176.0f, 132.0f}, {176.0f, 156.0f}, 19.0f))
+                               .unite(Shape::capsule({208.0f, 146.0f}, {206.0f, 166.0f}, 17.0f));
+    const Shape thumb = Shape::capsule({70.0f, 150.0f}, {100.0f, 196.0f}, 21.0f);
+    const Shape whole = finger.unite(palm).unite(knuckles).unite(thumb);
+    Sticker sticker;
+    sticker.layer(whole, body(skin));
+    sticker.detail(Shape::capsule({92.0f, 44.0f}, {93.0f, 60.0f}, 9.0f), Color::hex(0xFFFFFF, 0.9f));
+    sticker.detail(Shape::capsule({120.0f, 152.0f}, {122.0f, 166.0f}, 2.5f), palette::navy.withAlpha(0.35f));
+    sticker.detail(Shape::capsule({158.0f, 156.0f}, {159.0f, 170.0f}, 2.5f), palette::navy.withAlpha(0.35f));
+    sticker.detail(Shape::capsule({192.0f, 166.0f}, {192.0f, 178.0f}, 2.5f), palette::navy.withAlpha(0.35f));
+    return finish(sticker);
+}
+
 } // namespace roomie

@@ -35,6 +35,8 @@ public:
     Canvas reset() const;
     Canvas lock() const;
     Canvas check() const;
+    // The player's pointing hand, fingertip at the top left, for the room's hints.
+    Canvas hand() const;
 };
 
 } // namespace roomie

@@ -76,6 +76,7 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"icon_reset.png", [=] { return icon.reset(); }},
         {"icon_lock.png", [=] { return icon.lock(); }},
         {"icon_check.png", [=] { return icon.check(); }},
+        {"icon_hand.png", [=] { return icon.hand(); }},
         {"shop_outfit.png", [=] { return shop.outfit(); }},
         {"shop_hat.png", [=] { return shop.hat(); }},
         {"shop_glasses.png", [=] { return shop.glasses(); }},

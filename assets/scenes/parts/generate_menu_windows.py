@@ -145,10 +145,24 @@ GAMES = [
 ]
 
 
+# The stored best each game keeps, shown at its button's right (the duel keeps none).
+BEST_KEYS = {"Game1 Button": "punchBestCoins", "Game2 Button": "BestScore"}
+
+
+def best_badge(button_path, key):
+    # Under the caption's line at the button's right, so a long caption keeps its room.
+    badge = label("Best", rect([0, 0], [1, 0], [134, 6], [-30, 58]), "", 34, align="MiddleRight", color=GOLD)
+    badge["behaviours"].append({"type": "BestScoreBadge", "label": button_path + "/Best:Text", "key": key})
+    return badge
+
+
 def games_window():
     me = path("Games Window")
     buttons = [button(name, top(-200 - i * 220, 190), colour, caption, calls, size=56, icon=icon)
                for i, (name, caption, colour, icon, calls) in enumerate(GAMES)]
+    for b in buttons:
+        if b["name"] in BEST_KEYS:
+            b["children"].append(best_badge(me + "/Panel/" + b["name"], BEST_KEYS[b["name"]]))
     return window("Games Window", {"type": "WindowGames", "openSound": True},
                   panel(900, 920, "Games", LILAC, buttons, [click(MENU, "Open"), click(me, "Close")]))
 
