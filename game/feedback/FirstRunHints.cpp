@@ -18,7 +18,7 @@
 #include "game/props/DragRigidbody.h"
 #include "game/room/GrabController.h"
 #include "game/room/Mode.h"
-#include "game/ui/GUIWindow.h"
+#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 
