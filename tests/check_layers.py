@@ -24,8 +24,8 @@ THIRD_PARTY = re.compile(r'^(SDL2?/|SDL|GLES\d?/|GL/|EGL/|KHR/|AL/|al\.h|alc\.h|
 
 # The game's folders, bottom floor first. The model (wallet, inventory, services, sounds, saves) is
 # at the bottom, the window framework on it, then the advert service and the room's parts; the
-# menus, the voice, the extras and the mini-games on top. Folders on one floor do not include each
-# other either.
+# menus, the voice, the extras and the mini-games above, and on top the feedback (hints, reactions,
+# celebrations) that watches them all. Folders on one floor do not include each other either.
 GAME_FLOORS = [
     ["core"],
     ["windows"],
@@ -38,6 +38,7 @@ GAME_FLOORS = [
     ["ui"],
     ["voice", "extras", "minigames/stick"],
     ["minigames/punch"],  # the duel reuses the stick game's coins window
+    ["feedback"],  # hints, reactions and celebrations watch every floor below and change none
 ]
 
 
