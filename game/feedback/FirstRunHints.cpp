@@ -15,10 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/core/Services.h"
 #include "game/props/DragRigidbody.h"
 #include "game/room/GrabController.h"
 #include "game/room/Mode.h"
-#include "game/windows/GUIWindow.h"
 
 namespace roomie {
 
@@ -35,7 +35,7 @@ constexpr float kPillPadding = 70;       // canvas units either side of the line
 constexpr float kGlyphWidth = 0.6f;      // of the font size: a line's width estimate per character
 
 bool advertShowing() {
-    AdsManager* ads = World::FindObjectOfType<AdsManager>(true);
+    const Ref<AdsManager> ads = Service<AdsManager>::IfLive();
     return ads && ads->fullScreenShowing();
 }
 }  // namespace
@@ -54,6 +54,7 @@ std::string FirstRunHints::LineFor(const std::string& name) {
 }
 
 void FirstRunHints::Start() {
+    windows_.Collect();
     current = sequence_.Current();
     alpha_ = 0;
     ApplyAlpha();
@@ -114,9 +115,7 @@ void FirstRunHints::WatchGestures() {
 bool FirstRunHints::Blocked() const {
     if (!mainMode.get() || !mainMode->IsActive()) return true;
     if (advertShowing()) return true;
-    for (GUIWindow* w : World::FindObjectsOfType<GUIWindow>(false))
-        if (w->object().activeInHierarchy()) return true;
-    return false;
+    return windows_.AnyOpen();
 }
 
 Vector2 FirstRunHints::ScreenOf(const std::string& name) const {

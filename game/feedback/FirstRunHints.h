@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/reflect/Reflector.h"
 #include "game/feedback/HintSequence.h"
+#include "game/windows/OpenWindows.h"
 
 namespace roomie {
 
@@ -66,6 +67,7 @@ private:
     float untouched_ = 0;     // seconds since the last touch
     float alpha_ = 0;
     float loopTime_ = 0;
+    OpenWindows windows_;     // a hint never shows while one is open
     bool touching_ = false;
     bool dragged_ = false;    // a prop was held during this touch
     Vector2 touchStart_{0, 0};

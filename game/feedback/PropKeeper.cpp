@@ -22,6 +22,7 @@ void PropKeeper::Reflect(Reflector<PropKeeper>& r) {
 }
 
 void PropKeeper::Start() {
+    windows_.Collect();
     Transform* root = props.get();
     if (!root) return;
     for (RigidBody* b : root->object().GetComponentsInChildren<RigidBody>(true)) {
@@ -37,7 +38,8 @@ void PropKeeper::Start() {
 
 void PropKeeper::Update() {
     SceneObject* button = tidyButton.get();
-    const bool show = mainMode.get() && mainMode->IsActive();
+    // The control belongs to the room's own screen: not over a shop, the menu or any other window.
+    const bool show = mainMode.get() && mainMode->IsActive() && !windows_.AnyOpen();
     if (button && button->activeSelf() != show) button->SetActive(show);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Reflector.h"
+#include "game/windows/OpenWindows.h"
 
 namespace roomie {
 
@@ -50,6 +51,7 @@ private:
     void Glide(Kept& k);
 
     std::vector<Kept> kept_;
+    OpenWindows windows_;
 };
 
 }  // namespace roomie

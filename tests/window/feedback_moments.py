@@ -97,8 +97,7 @@ def gift(game, out):
 
 
 def purchase(game, out):
-    """The clothes shop's red cap bought; the wallet's word for it is stood in for by the two
-    decorations it starts (the purchase code goes through the wallet on the branch that routes it)."""
+    """The clothes shop's red cap bought: the wallet's word of the spend starts both decorations."""
     game.ok(cmd='load', scene='MainScene')
     game.ok(cmd='step', seconds=0.5)
     game.ok(cmd='tapObject', target='Canvas/Safe Area/UI Panel/Menu Button')
@@ -106,8 +105,6 @@ def purchase(game, out):
     game.ok(cmd='step', seconds=0.5)
     game.ok(cmd='tapObject', target='Shop Canvas/Clothes Shop/Panel/Bottom/Tabs/Head')
     game.ok(cmd='tapObject', target='Shop Canvas/Clothes Shop/Panel/Bottom/Product Panel/Buy')
-    game.ok(cmd='call', target='@PurchaseSparkle', method='Burst', args=[])
-    game.ok(cmd='call', target='@CoinFlight', method='Fly', args=[-60])
     game.ok(cmd='step', seconds=0.2)
     shoot(game, out, 'purchase')
     bursts = game.ok(cmd='get', target='@PurchaseSparkle', field='bursts')['value']
