@@ -129,6 +129,12 @@ void World::endOfFrame() {
     if (!pendingScene_.empty()) {
         const std::string name = std::move(pendingScene_);
         pendingScene_.clear();
+        // The newest request wins. A scene staged earlier and not yet switched in would otherwise
+        // follow this one in, with templates this load has just retired (its references empty).
+        if (asyncStaged_) {
+            teardown(*asyncStaged_);
+            asyncStaged_.reset();
+        }
         std::string error;
         auto staged = stageScene(name, error);
         if (!staged) {
