@@ -1,5 +1,7 @@
 #include "game/ads/AdsManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -7,6 +9,7 @@
 #include "engine/data/Assets.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Wallet.h"
 #include "game/room/MainController.h"
 
 namespace roomie {
@@ -25,7 +28,7 @@ std::string unitOf(const Json& units, const char* group, const char* kind) {
 
 void AdsManager::Reflect(Reflector<AdsManager>& r) {
     ROOMIE_FIELDS(r, testIds, removeAds, rewardedId, interstitialId, bannerId, rewardedTestId, interstitialTestId,
-                  bannerTestId, bannerSizePixels, adsDelayTimer, gameOverCount);
+                  bannerTestId, bannerSizePixels, adsDelayTimer, gameOverCount, rewardCoins);
     r.property("IsRewardedAdLoaded", &AdsManager::IsRewardedAdLoaded);
     r.property("bannerLoaded", &AdsManager::isBannerLoaded);
     r.method("ShowInterstitialAd", &AdsManager::ShowInterstitialAd);
@@ -109,9 +112,9 @@ void AdsManager::CreateRewarded() {
         // Closed without the reward, the room still gets its music back.
         if (auto* controller = World::FindObjectOfType<MainController>(true)) controller->RewardedAdClosed();
     });
-    rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager&) {
+    rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager& s) {
         Log::Warning(kRewardEarned);
-        if (!OnRewardEarned.empty()) OnRewardEarned.Invoke();
+        s.payReward();
     });
 }
 
@@ -139,11 +142,24 @@ void AdsManager::GameOverPlus() {
     if (gameOverCount % kGameOversPerInterstitial == 0) ShowInterstitialAd();
 }
 
-void AdsManager::ShowRewardedAd(std::function<void()> callback) {
+void AdsManager::ShowRewardedAd(std::function<void()> callback) { ShowRewardedAd(0, std::move(callback)); }
+
+void AdsManager::ShowRewardedAd(int coins, std::function<void()> callback) {
     // Only the latest caller is paid.
     OnRewardEarned.Clear();
     OnRewardEarned.Add(std::move(callback));
-    if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+    rewardCoins = 0;
+    if (!rewardedAd || !rewardedAd->IsLoaded()) return;
+    rewardCoins = coins;
+    rewardedAd->Show();
+}
+
+void AdsManager::payReward() {
+    // The service outlives scenes, and the wallet keeps the balance in the stored preferences, so
+    // the coins land even when the room that asked is gone.
+    const int coins = std::exchange(rewardCoins, 0);
+    if (coins > 0) Wallet::Earn(coins, "rewarded advert");
+    if (!OnRewardEarned.empty()) OnRewardEarned.Invoke();
 }
 
 void AdsManager::ShowBanner() {

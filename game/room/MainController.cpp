@@ -108,8 +108,9 @@ void MainController::WatchAds() {
     // Music pauses only for an advert that will play: nothing shown, nothing would resume it.
     const bool shows = ads->IsRewardedAdLoaded();
     const Ref<MainController> self(this);
-    ads->ShowRewardedAd([self] {
-        if (MainController* c = self.get()) c->AddCoins();
+    // The service credits the coins itself: they are paid even if this room is gone by then.
+    ads->ShowRewardedAd(coinsCountForAd, [self] {
+        if (MainController* c = self.get()) c->ShowAdReward();
     });
     if (!shows) return;
     AudioSource* music = SoundManager::Instance()->music.get();
@@ -124,9 +125,13 @@ void MainController::RewardedAdClosed() {
 }
 
 void MainController::AddCoins() {
+    SaveManager::coinsCount(SaveManager::coinsCount() + coinsCountForAd);
+    ShowAdReward();
+}
+
+void MainController::ShowAdReward() {
     musicPausedForAd_ = false;
     SoundManager::Instance()->UnPauseMusic();
-    SaveManager::coinsCount(SaveManager::coinsCount() + coinsCountForAd);
     UpdateCoinsCount();
     openInfo(coinsMessage(coinsCountForAd));
     SoundManager::Instance()->PlayClip(Assets::TryLoad<AudioClip>(kCoinsEarnSound), 1, 1);

@@ -62,6 +62,9 @@ protected:
 private:
     bool musicPausedForAd_ = false;
 
+    // What the player sees of an advert's reward, once the advert service has credited the coins.
+    void ShowAdReward();
+
     // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
     void FitCoinsLabel();
 
