@@ -72,10 +72,10 @@ def set_prefs(game, **values):
 def two_copies(roomie, tmp, order):
     data = os.path.join(tmp, 'data')
     first = start(roomie, data, os.path.join(tmp, 'first.err'))
-    first.ok(cmd='step', frames=2)
+    coins = 100
+    set_prefs(first, coinsCount=coins)
     second = start(roomie, data, os.path.join(tmp, 'second.err'))
     second.ok(cmd='step', frames=2)
-    coins = first.ok(cmd='prefs')['values']['coinsCount']['int']
     for who in order:
         if who == 'first':     # buys the cap: 60 coins
             set_prefs(first, coinsCount=coins - 60, isProductBought_cap=1)
