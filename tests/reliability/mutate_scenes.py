@@ -22,6 +22,7 @@ import copy
 import json
 import os
 import random
+import resource
 import selectors
 import shutil
 import subprocess
@@ -39,6 +40,7 @@ TAPS = 4
 HUGE = 3000                     # items in a list made huge
 DEEP = 70                       # levels of children made deep (the loader allows 64)
 DUPLICATES = 12                 # copies of a duplicated behaviour
+START_SCENE = 'MutationStart'   # an empty scene of the case's own, so the start never fails
 
 
 class Fault(Exception):
@@ -51,7 +53,7 @@ class Game:
     def __init__(self, roomie, case_dir, data_dir, scene):
         env = dict(os.environ, ROOMIE_EXTRA_ASSETS=case_dir)
         self.proc = subprocess.Popen([roomie, '--headless', '--console', '--seed', '1', '--ads', 'simulated',
-                                      '--data-dir', data_dir, '--scene', 'Game2'],
+                                      '--data-dir', data_dir, '--scene', START_SCENE],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      env=env, text=True, bufsize=1)
         self.sel = selectors.DefaultSelector()
@@ -86,34 +88,36 @@ class Game:
             self.proc.kill()
         self.proc.wait()
 
-    def cpu_seconds(self):
-        try:
-            with open('/proc/%d/stat' % self.proc.pid) as f:
-                fields = f.read().rsplit(')', 1)[1].split()
-            return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
-        except (FileNotFoundError, IndexError):
-            return 0.0
+
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
 
 
 def play(roomie, case_dir, scene, rng, commands=()):
     """Loads `scene` with the case's files in front, steps and taps, and sends `commands` (a fixture's
     own, such as the key that sets its fault off). Returns the CPU seconds used."""
+    before = children_cpu()
     data_dir = tempfile.mkdtemp(prefix='roomie-mutate-data-')
+    os.makedirs(os.path.join(case_dir, 'scenes'), exist_ok=True)
+    start = os.path.join(case_dir, 'scenes', START_SCENE + '.json')
+    if not os.path.exists(start):
+        with open(start, 'w') as f:
+            f.write('{"objects": []}\n')
     game = Game(roomie, case_dir, data_dir, scene)
     try:
         game.send(cmd='step', frames=1)
-        game.send(cmd='load', scene=scene)   # refused or loaded: both are answers
+        loaded = game.send(cmd='load', scene=scene).get('ok')   # refused or loaded: both are answers
         game.send(cmd='step', frames=STEPS)
         for command in commands:
             game.send(**command)
         for _ in range(TAPS):
             game.send(cmd='tap', x=rng.randrange(SCREEN[0]), y=rng.randrange(SCREEN[1]))
         game.send(cmd='step', frames=STEPS)
-        used = game.cpu_seconds()
         game.send(cmd='quit')
         if game.proc.wait(timeout=HANG_SECONDS) not in (0, None):
             raise Fault('ended with status %s' % game.proc.returncode)
-        return used
+        return children_cpu() - before, loaded
     except subprocess.TimeoutExpired:
         raise Fault('did not end within %.0f s of quit' % HANG_SECONDS)
     finally:
@@ -325,30 +329,38 @@ def main():
     ap.add_argument('roomie')
     ap.add_argument('--assets', required=True)
     ap.add_argument('--seed', type=int, default=1)
-    ap.add_argument('--cases', type=int, default=120)
+    ap.add_argument('--cases', type=int, default=1500)
     ap.add_argument('--cpu', type=float, default=60.0, help='stop when the games have used this much CPU')
     ap.add_argument('--keep-faults', help='copy each faulty case into this folder')
     args = ap.parse_args()
     rng = random.Random(args.seed)
     scenes, prefabs = shipped(args.assets)
     faults = []
+    refused = 0
     cpu = 0.0
     started = time.time()
     for name, folder, scene, commands in fixtures():
+        case_dir = tempfile.mkdtemp(prefix='roomie-fixture-')
+        shutil.copytree(folder, case_dir, dirs_exist_ok=True)
         try:
-            cpu += play(args.roomie, folder, scene, rng, commands)
-            print('ok    fixture %s (%s)' % (name, scene))
+            used, loaded = play(args.roomie, case_dir, scene, rng, commands)
+            cpu += used
+            print('ok    fixture %s (%s%s)' % (name, scene, '' if loaded else ', refused'))
         except Fault as e:
             faults.append('fixture %s: %s' % (name, e))
             print('FAULT fixture %s (%s): %s' % (name, scene, e))
+        finally:
+            shutil.rmtree(case_dir, ignore_errors=True)
     n = 0
     while n < args.cases and cpu < args.cpu:
         case_dir = tempfile.mkdtemp(prefix='roomie-mutate-')
         try:
             scene, what = make_case(args.assets, scenes, prefabs, rng, case_dir)
             try:
-                cpu += play(args.roomie, case_dir, scene, rng)
-                print('ok    case %d (%s) %s' % (n, scene, what))
+                used, loaded = play(args.roomie, case_dir, scene, rng)
+                cpu += used
+                refused += 0 if loaded else 1
+                print('ok    case %d (%s%s) %s' % (n, scene, '' if loaded else ', refused', what))
             except Fault as e:
                 faults.append('case %d (%s) %s: %s' % (n, scene, what, e))
                 print('FAULT case %d (%s) %s: %s' % (n, scene, what, e))
@@ -360,8 +372,8 @@ def main():
         finally:
             shutil.rmtree(case_dir, ignore_errors=True)
         n += 1
-    print('%d case(s) and %d fixture(s), %.0f s of CPU in the games, %.0f s in all; %d fault(s)'
-          % (n, len(fixtures()), cpu, time.time() - started, len(faults)))
+    print('%d case(s) (%d refused by the loader) and %d fixture(s), %.0f s of CPU in the games, %.0f s in all; '
+          '%d fault(s)' % (n, refused, len(fixtures()), cpu, time.time() - started, len(faults)))
     return 1 if faults else 0
 
 
