@@ -14,12 +14,14 @@ namespace {
 
 constexpr int kMaxObjectDepth = 64;          // objects inside objects, prefabs included
 constexpr std::size_t kMaxObjects = 50000;  // objects one load may create; real scenes make a few hundred
-// What else one load may create. Physics and behaviours cost far more per piece than objects: 4,000
-// overlapping bodies take half a minute a step. The scenes the game ships stay below a tenth of each.
-constexpr std::size_t kMaxBehaviours = 20000;       // MainScene makes about 1,300
-constexpr std::size_t kMaxColliders = 1000;         // 3D and 2D; MainScene makes about 50
-constexpr std::size_t kMaxBodies = 500;             // rigid bodies, 3D and 2D; MainScene makes about 30
-constexpr int kMaxCollidersPerObject = 16;          // a compound shape; the game's objects have one
+// What else one load may create. Physics and behaviours cost far more per piece than objects:
+// overlapping bodies and compound shapes grow their contacts with the square of their number (4,000
+// bodies took half a minute a step). At these limits, all overlapping, a step takes some 40 ms and
+// 100 MB. The scenes the game ships stay below a fifth of each.
+constexpr std::size_t kMaxBehaviours = 20000;   // MainScene makes about 1,300
+constexpr std::size_t kMaxColliders = 250;      // 3D and 2D; MainScene makes about 50
+constexpr std::size_t kMaxBodies = 200;         // rigid bodies, 3D and 2D; MainScene makes about 30
+constexpr int kMaxCollidersPerObject = 8;       // a compound shape; the game's objects have one
 const std::vector<std::string> kFileExtensions{".json"};
 const std::vector<std::string> kTopKeys{"objects", "templates", "includes"};
 const std::vector<std::string> kObjectKeys{"name",  "tag",        "active",   "position", "rotation",
