@@ -39,6 +39,14 @@ def watch(game):
     return game.ok(cmd='ads')['rewarded']['showing']
 
 
+def reward_shown(game):
+    """The reloaded room shows the reward as the one that asked would have: balance, music."""
+    label = game.ok(cmd='get', target='@MainController', field='coinsText.text')['value']
+    check(label == str(coins(game)), 'the reloaded room shows the new balance (%s)' % label)
+    playing = game.ok(cmd='get', target='@SoundManager', field='music.isPlaying')['value']
+    check(playing, 'the music the advert paused plays again')
+
+
 # Each case: what happens around the advert, and how many rewards it earns.
 CASES = [
     ('quit in the frame of finish', lambda g: g.ok(cmd='ads', action='finish'), 1),
@@ -46,7 +54,8 @@ CASES = [
     ('another scene while it shows', lambda g: (g.ok(cmd='load', scene='Game2'), g.ok(cmd='ads', action='finish'),
                                                 g.ok(cmd='step', frames=3)), 1),
     ('the room reloads while it shows', lambda g: (g.ok(cmd='load', scene='MainScene'),
-                                                   g.ok(cmd='ads', action='finish'), g.ok(cmd='step', frames=3)), 1),
+                                                   g.ok(cmd='ads', action='finish'), g.ok(cmd='step', frames=3),
+                                                   reward_shown(g)), 1),
     ('closed early', lambda g: (g.ok(cmd='ads', action='close'), g.ok(cmd='step', frames=3)), 0),
     ('a second advert after the first', lambda g: (g.ok(cmd='ads', action='finish'), g.ok(cmd='step', frames=3),
                                                    watch(g), g.ok(cmd='ads', action='finish'),
