@@ -60,7 +60,9 @@ TEST_P(DataFilePlantedTest, IsRefusedForReadingAndWritingWithoutHanging) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(contents(root_ / "outside"), "outside");
     EXPECT_FALSE(fs::exists(root_ / "outside-new"));
-    if (GetParam().name != std::string("Folder")) EXPECT_FALSE(DataFile::PlainFolder(at, error)) << "not a folder";
+    if (GetParam().name != std::string("Folder")) {
+        EXPECT_FALSE(DataFile::PlainFolder(at, error)) << "not a folder";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DataFilePlantedTest, ::testing::ValuesIn(kPlanted),
