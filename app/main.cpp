@@ -3,12 +3,17 @@
 // 3 no window could be opened.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "engine/console/Console.h"
+#include "engine/data/Assets.h"
 #include "engine/platform/Engine.h"
 #include "engine/platform/Replayer.h"
 #include "engine/platform/SdlWindow.h"
@@ -93,6 +98,9 @@ int play(const CommandLineOptions& o) {
 
 int main(int argc, char** argv) {
     using namespace roomie;
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which the store handles as
+    // it does a full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLineOptions options;
     std::string error;
     if (!CommandLine::Parse({argv + 1, argv + argc}, options, error)) return badFlag(error);
@@ -105,5 +113,11 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     options.engine.registerTypes = RegisterAllTypes;
+    // Tests that load altered scenes (tests/reliability) put their folder before the game's own.
+    if (const char* extra = std::getenv("ROOMIE_EXTRA_ASSETS"); extra && *extra) {
+        std::vector<std::filesystem::path> roots{extra};
+        for (const auto& r : Assets::Roots()) roots.push_back(r);
+        Assets::SetRoots(roots);
+    }
     return options.replay.empty() ? play(options) : replay(options);
 }

@@ -38,7 +38,12 @@ Json SimulatedAdNetwork::ConsoleCommand(const Json& request, std::string& error)
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { stop(); }
 
-void SimulatedAdNetwork::OnQuit() { stop(); }
+// What the network has delivered already still reaches the game before it goes: a reward earned in
+// the game's last frame is paid.
+void SimulatedAdNetwork::OnQuit() {
+    OnFrameEnd();
+    stop();
+}
 
 void SimulatedAdNetwork::stop() {
     {

@@ -132,12 +132,20 @@ void World::endOfFrame() {
         std::string error;
         auto staged = stageScene(name, error);
         if (!staged) {
-            Log::Error(error);
-        } else if (pendingAsync_) {
-            asyncStaged_ = std::move(staged);
-            asyncStagedName_ = name;
+            Log::Error(error);   // a scene staged before, if any, still comes in next frame
         } else {
-            switchScene(std::move(staged), name);
+            // The newest request wins. A scene staged earlier and not yet switched in would otherwise
+            // follow this one in, with templates this load has just retired (its references empty).
+            if (asyncStaged_) {
+                teardown(*asyncStaged_);
+                asyncStaged_.reset();
+            }
+            if (pendingAsync_) {
+                asyncStaged_ = std::move(staged);
+                asyncStagedName_ = name;
+            } else {
+                switchScene(std::move(staged), name);
+            }
         }
         pendingAsync_ = false;
     } else if (asyncStaged_) {

@@ -14,6 +14,14 @@ namespace {
 
 constexpr int kMaxObjectDepth = 64;          // objects inside objects, prefabs included
 constexpr std::size_t kMaxObjects = 50000;  // objects one load may create; real scenes make a few hundred
+// What else one load may create. Physics and behaviours cost far more per piece than objects:
+// overlapping bodies and compound shapes grow their contacts with the square of their number (4,000
+// bodies took half a minute a step). At these limits, all overlapping, a step takes some 40 ms and
+// 100 MB. The scenes the game ships stay below a fifth of each.
+constexpr std::size_t kMaxBehaviours = 20000;   // MainScene makes about 1,300
+constexpr std::size_t kMaxColliders = 250;      // 3D and 2D; MainScene makes about 50
+constexpr std::size_t kMaxBodies = 200;         // rigid bodies, 3D and 2D; MainScene makes about 30
+constexpr int kMaxCollidersPerObject = 8;       // a compound shape; the game's objects have one
 const std::vector<std::string> kFileExtensions{".json"};
 const std::vector<std::string> kTopKeys{"objects", "templates", "includes"};
 const std::vector<std::string> kObjectKeys{"name",  "tag",        "active",   "position", "rotation",
@@ -54,6 +62,14 @@ bool readVector3(const Json& j, Vector3& out) {
     if (ok) out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return ok;
 }
+
+bool isA(const char* typeName, const Behaviour& b) {
+    const TypeInfo* t = TypeRegistry::Find(typeName);
+    return t && t->isInstance && t->isInstance(&b);
+}
+
+bool isCollider(const Behaviour& b) { return isA("Collider", b) || isA("Collider2D", b); }
+bool isBody(const Behaviour& b) { return isA("RigidBody", b) || isA("Rigidbody2D", b); }
 
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
     if (from.empty()) return;
@@ -344,6 +360,7 @@ void SceneBuilder::buildBehaviour(const Json& j, SceneObject& o, const Place& pl
 
     Behaviour* b = o.AddBehaviour(type->create());
     built_.push_back({b, type, &file});
+    countBehaviour(*b, o, file);
     auto queue = [&](const std::string& key, const Json& value) {
         const FieldInfo& f = findField(*type, key, file, o);
         pending_.push_back({b, type, &f, &value, place.scope, &file});
@@ -362,6 +379,24 @@ void SceneBuilder::buildBehaviour(const Json& j, SceneObject& o, const Place& pl
             queue(key, *it);
         }
     }
+}
+
+// Refuses the load once it would make more of a kind than its limit.
+void SceneBuilder::countBehaviour(const Behaviour& b, const SceneObject& o, const std::string& file) {
+    auto limit = [&](std::size_t& count, std::size_t max, const char* what) {
+        if (++count > max)
+            fail(file, displayPath(o), "the scene makes more than " + std::to_string(max) + " " + what +
+                                           " (the limit of one load)");
+    };
+    limit(behaviourCount_, kMaxBehaviours, "behaviours");
+    if (isBody(b)) limit(bodyCount_, kMaxBodies, "rigid bodies");
+    if (!isCollider(b)) return;
+    limit(colliderCount_, kMaxColliders, "colliders");
+    int onObject = 0;
+    for (int i = 0; i < o.behaviourCount(); ++i) onObject += isCollider(*o.behaviour(i)) ? 1 : 0;
+    if (onObject > kMaxCollidersPerObject)
+        fail(file, displayPath(o), "the object has more than " + std::to_string(kMaxCollidersPerObject) +
+                                       " colliders (the limit of one object)");
 }
 
 const FieldInfo& SceneBuilder::findField(const TypeInfo& type, const std::string& name, const std::string& file,

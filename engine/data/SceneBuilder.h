@@ -80,6 +80,7 @@ private:
                            std::size_t firstPending);
     const FieldInfo& findField(const TypeInfo& type, const std::string& name, const std::string& file,
                                const SceneObject& owner) const;
+    void countBehaviour(const Behaviour& b, const SceneObject& o, const std::string& file);
     void checkTemplateName(const SceneObject& root, const SceneDocument& doc) const;
     void assignFields();
     void checkRequiredReferences() const;
@@ -106,6 +107,9 @@ private:
     std::map<std::string, std::string> canonical_;  // file as found -> canonicalKey
     std::vector<PendingField> pending_;
     std::size_t objectCount_ = 0;  // objects this load has created
+    std::size_t behaviourCount_ = 0;  // ... behaviours, of which
+    std::size_t colliderCount_ = 0;   // colliders and
+    std::size_t bodyCount_ = 0;       // rigid bodies
     std::vector<BuiltBehaviour> built_;
 };
 

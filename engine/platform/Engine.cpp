@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/EngineSystems.h"
@@ -106,6 +107,9 @@ void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     world_->NotifyQuit();
+    // Work handed over in the last frame (an advert's reward) runs while its scene is still there,
+    // before the store's last commit.
+    MainThreadQueue::RunPending();
     if (recorder_) {
         input().SetObserver(nullptr);
         recorder_->Finish(world_->time().frameCount);

@@ -10,7 +10,10 @@
 #include <limits>
 #include <type_traits>
 
+#include <unistd.h>
+
 #include "engine/core/Compat.h"
+#include "engine/core/DataFile.h"
 
 namespace roomie {
 
@@ -75,11 +78,12 @@ bool hasSqliteHeader(const std::string& path) {
     if (ec || size == 0) return true;
     if (size < kSqliteHeaderSize) return false;
     char magic[sizeof kSqliteMagic] = {};
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return true;   // let SQLite report why it cannot be read
-    const std::size_t got = std::fread(magic, 1, sizeof magic, file);
-    std::fclose(file);
-    return got == sizeof magic && std::memcmp(magic, kSqliteMagic, sizeof magic) == 0;
+    std::string error;
+    const int fd = DataFile::OpenForReading(path, error);
+    if (fd < 0) return true;   // let SQLite report why it cannot be read
+    const auto got = ::read(fd, magic, sizeof magic);
+    ::close(fd);
+    return got == static_cast<ssize_t>(sizeof magic) && std::memcmp(magic, kSqliteMagic, sizeof magic) == 0;
 }
 
 int countStatement(unsigned, void* context, void*, void*) {
@@ -109,9 +113,26 @@ bool PrefsStore::open(const std::string& folder) {
         path_.clear();
         return false;
     }
-    path_ = (fs::path(folder) / kFileName).string();
+    // The folder may be reached through links (SQLite's no-follow refuses a link anywhere in the
+    // path); the files in it may not.
+    const fs::path real = fs::canonical(folder, ec);
+    path_ = ((ec ? fs::path(folder) : real) / kFileName).string();
+    if (const std::string refused = refusedFile(); !refused.empty()) {
+        warn("prefs: cannot open '" + path_ + "': " + refused + "; keeping preferences in memory only");
+        return false;
+    }
 
     std::string reason;
+    if (lock_.Acquire(fs::path(path_).parent_path().string(), reason) != DataFolderLock::Result::Held) {
+        std::string readReason;
+        if (readOnly(readReason)) {
+            warn("prefs: '" + path_ + "' cannot be written (" + reason +
+                 "); playing with its stored values, but progress will not be saved");
+        } else {
+            warn("prefs: cannot open '" + path_ + "' (" + reason + "); keeping preferences in memory only");
+        }
+        return false;
+    }
     OpenResult result = openFile(reason);
     if (result == OpenResult::Invalid) {
         closeDb();
@@ -123,6 +144,7 @@ bool PrefsStore::open(const std::string& folder) {
     }
     if (result != OpenResult::Ok) {
         closeDb();
+        lock_.Release();   // nothing will be written from here
         values_.clear();
         // A store we may read but not write (a read-only file or folder) still holds the player's
         // progress: play with it, and say that nothing new will be kept.
@@ -145,8 +167,8 @@ bool PrefsStore::readOnly(std::string& reason) {
     // Plainly read-only first; a folder we cannot write also refuses the WAL's shared-memory file,
     // so then read the file as it stands.
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
-        const std::string uri = "file:" + uriPath(path_) + mode;
-        const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const int rc = sqlite3_open_v2(uri(mode).c_str(), &db_,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
         OpenResult result = rc == SQLITE_OK ? checkIntegrity(reason) : classify(rc, reason);
         if (result == OpenResult::Ok) result = checkIdentity(reason);
         if (result == OpenResult::Ok) result = loadValues(reason);
@@ -157,10 +179,30 @@ bool PrefsStore::readOnly(std::string& reason) {
     return false;
 }
 
+std::string PrefsStore::refusedFile() const {
+    for (const char* suffix : {"", kWalSuffix, kShmSuffix}) {
+        const std::string file = path_ + suffix;
+        const DataFile::Kind kind = DataFile::KindOf(file);
+        // A folder in place of the store itself is moved aside like any other invalid store.
+        const bool refused = kind == DataFile::Kind::Link || kind == DataFile::Kind::Special ||
+                             (kind == DataFile::Kind::Folder && *suffix != '\0');
+        if (refused) return "'" + file + "' is " + DataFile::Describe(kind);
+    }
+    return {};
+}
+
+std::string PrefsStore::uri(const char* parameters) const {
+    // "file://" and an absolute path: a path starting "//" is not read as an authority either.
+    const std::string absolute = fs::absolute(path_).string();
+    return "file://" + uriPath(absolute) + parameters;
+}
+
 void PrefsStore::close() {
-    if (!db_) return;
-    commit();
-    closeDb();
+    if (db_) {
+        commit();
+        closeDb();
+    }
+    lock_.Release();
 }
 
 // ---- values ---------------------------------------------------------------------------------
@@ -294,7 +336,10 @@ PrefsStore::OpenResult PrefsStore::openFile(std::string& reason) {
         reason = "not an SQLite file";
         return OpenResult::Invalid;
     }
-    const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Through a URI of our own making, so "file:x" stays a path, and never through a link.
+    const int rc = sqlite3_open_v2(uri("").c_str(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                                   nullptr);
     if (rc != SQLITE_OK) return classify(rc, reason);
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kOpenBusyTimeoutMs);

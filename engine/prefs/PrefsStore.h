@@ -12,6 +12,11 @@
 // renamed to prefs.db.corrupt-<n> with a warning and a fresh one is started; nothing else ever
 // deletes a store file. After open nothing throws: a failed commit warns and keeps its writes
 // pending for the next commit.
+//
+// The data folder has one writer (DataFolderLock): a second store on the same folder, in this
+// process or another, plays with the stored values read-only and warns that nothing will be kept.
+// The store's files are never reached through a link: a link, FIFO or other special file in place
+// of prefs.db or its journal is refused with a warning, and the store keeps to memory.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +24,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/prefs/DataFolderLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -87,6 +94,10 @@ private:
     bool moveAside(const std::string& reason);
     // Loads the values of a store that can be read but not written; false when it cannot be read.
     bool readOnly(std::string& reason);
+    // Why one of the store's files may not be opened (a link or special file there), or empty.
+    std::string refusedFile() const;
+    // The store's file as an SQLite URI: no part of a path is ever read as URI syntax.
+    std::string uri(const char* parameters) const;
     void closeDb();
 
     bool exec(const char* sql);
@@ -109,6 +120,7 @@ private:
     sqlite3_stmt* clear_ = nullptr;
 
     std::string path_;
+    DataFolderLock lock_;
     WarningHandler warningHandler_;
     bool failing_ = false;   // warn once per run of failed commits, not every frame
     std::uint64_t commitCount_ = 0;

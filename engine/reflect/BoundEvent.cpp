@@ -20,6 +20,17 @@ bool answersTo(const TypeInfo& type, const std::string& wanted, const Behaviour*
 }  // namespace
 
 void BoundEvent::Invoke(const std::vector<Json>& dynamicArgs) const {
+    if (running_) {
+        const BoundCall* first = calls.empty() ? nullptr : &calls.front();
+        Log::Warning("bound event " + (first ? first->method : std::string("(listeners)")) +
+                     " raised itself again; the inner run is skipped");
+        return;
+    }
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } const done{running_};
     const WorldRefResolver resolver;
     const auto snapshot = calls;  // a call may change the event it belongs to
     for (const BoundCall& call : snapshot) {

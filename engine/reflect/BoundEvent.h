@@ -23,7 +23,8 @@ public:
     std::vector<BoundCall> calls;
 
     // Runs every bound call, then every listener. `dynamicArgs` go to calls bound without arguments
-    // (a slider's new value).
+    // (a slider's new value). An event raised again from one of its own calls (a key whose call
+    // presses that key) is refused with a warning instead of recursing without end.
     void Invoke(const std::vector<Json>& dynamicArgs = {}) const;
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
@@ -39,6 +40,7 @@ public:
 
 private:
     std::vector<std::function<void()>> listeners_;
+    mutable bool running_ = false;   // not copied: a copy is another event
 };
 
 template <>

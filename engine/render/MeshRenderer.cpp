@@ -39,6 +39,11 @@ const MeshRenderer::Placement& MeshRenderer::placement() const {
 
 Material* MeshRenderer::material() {
     if (materials.empty()) materials.push_back(std::make_shared<Material>());
+    // A null slot from the scene data draws nothing; its own copy starts from a plain material.
+    if (!materials[0]) {
+        materials[0] = std::make_shared<Material>();
+        ownsMaterial_ = true;
+    }
     if (!ownsMaterial_) {
         materials[0] = materials[0]->Clone();
         ownsMaterial_ = true;

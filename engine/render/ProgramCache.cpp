@@ -1,10 +1,12 @@
 #include "engine/render/internal/ProgramCache.h"
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include <GLES3/gl3.h>
+
+#include "engine/core/DataFile.h"
+#include "engine/core/Log.h"
 
 namespace roomie {
 namespace {
@@ -52,13 +54,28 @@ std::filesystem::path ProgramCache::file(const std::string& label) const { retur
 
 unsigned ProgramCache::Load(const std::string& label, std::uint64_t key) const {
     if (!usable_) return 0;
-    std::ifstream in(file(label), std::ios::binary);
+    // Only a plain file in a plain folder: a link could read from anywhere, a FIFO hang the start.
+    std::string error;
+    std::string bytes;
+    bool missing = false;
+    const DataFile::Kind folder = DataFile::KindOf(folder_);
+    if (folder == DataFile::Kind::Missing) return 0;
+    if (folder != DataFile::Kind::Folder) {
+        Log::Error("program cache: '" + folder_.string() + "' is " + DataFile::Describe(folder) + "; compiling instead");
+        return 0;
+    }
+    if (!DataFile::Read(file(label), sizeof(Header) + kMaxBinaryBytes, bytes, error, &missing)) {
+        if (!missing) Log::Error("program cache: " + error + "; compiling instead");
+        return 0;
+    }
     Header h{};
-    if (!in || !in.read(reinterpret_cast<char*>(&h), sizeof h)) return 0;
+    if (bytes.size() < sizeof h) return 0;
+    std::memcpy(&h, bytes.data(), sizeof h);
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != key || h.length == 0 || h.length > kMaxBinaryBytes)
         return 0;
-    std::vector<char> binary(h.length);
-    if (!in.read(binary.data(), h.length) || fnv(binary.data(), binary.size()) != h.checksum) return 0;
+    if (bytes.size() - sizeof h != h.length) return 0;
+    const std::vector<char> binary(bytes.begin() + sizeof h, bytes.end());
+    if (fnv(binary.data(), binary.size()) != h.checksum) return 0;
     const GLuint program = glCreateProgram();
     glProgramBinary(program, h.format, binary.data(), static_cast<GLsizei>(binary.size()));
     GLint ok = 0;
@@ -88,21 +105,23 @@ void ProgramCache::Store(const std::string& label, std::uint64_t key, unsigned p
     h.format = format;
     h.length = static_cast<std::uint32_t>(binary.size());
     h.checksum = fnv(binary.data(), binary.size());
-    // Written beside and renamed into place: a start that reads it never sees half a file.
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
+    // Written beside and renamed into place: a start that reads it never sees half a file. The
+    // rename replaces whatever name sits there, a link included, without writing through it.
+    std::string error;
+    if (!DataFile::PlainFolder(folder_, error)) {
+        Log::Error("program cache: " + error + "; not keeping programs");
+        return;
+    }
     const auto target = file(label);
     auto temp = target;
     temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return;
-        }
+    std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
+    bytes.append(binary.data(), binary.size());
+    std::error_code ec;
+    if (!DataFile::Write(temp, bytes, error)) {
+        Log::Error("program cache: " + error);
+        if (DataFile::KindOf(temp) == DataFile::Kind::Regular) std::filesystem::remove(temp, ec);
+        return;
     }
     std::filesystem::rename(temp, target, ec);
     if (ec) std::filesystem::remove(temp, ec);

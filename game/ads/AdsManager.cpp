@@ -1,5 +1,7 @@
 #include "game/ads/AdsManager.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -7,6 +9,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Wallet.h"
 
 namespace roomie {
 namespace {
@@ -24,7 +27,7 @@ std::string unitOf(const Json& units, const char* group, const char* kind) {
 
 void AdsManager::Reflect(Reflector<AdsManager>& r) {
     ROOMIE_FIELDS(r, testIds, removeAds, rewardedId, interstitialId, bannerId, rewardedTestId, interstitialTestId,
-                  bannerTestId, bannerSizePixels, adsDelayTimer, gameOverCount);
+                  bannerTestId, bannerSizePixels, adsDelayTimer, gameOverCount, rewardCoins);
     r.property("IsRewardedAdLoaded", &AdsManager::IsRewardedAdLoaded);
     r.property("bannerLoaded", &AdsManager::isBannerLoaded);
     r.method("ShowInterstitialAd", &AdsManager::ShowInterstitialAd);
@@ -112,9 +115,9 @@ void AdsManager::CreateRewarded() {
         // Closed without the reward, the room still gets its music back.
         OnRewardedClosed.Invoke();
     });
-    rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager&) {
+    rewardedAd->OnUserEarnedReward = onMainThread([](AdsManager& s) {
         Log::Warning(kRewardEarned);
-        if (!OnRewardEarned.empty()) OnRewardEarned.Invoke();
+        s.payReward();
     });
 }
 
@@ -143,14 +146,25 @@ void AdsManager::GameOverPlus() {
     if (gameOverCount % kGameOversPerInterstitial == 0) ShowInterstitialAd();
 }
 
-void AdsManager::ShowRewardedAd(std::function<void()> callback) {
+void AdsManager::ShowRewardedAd(std::function<void()> callback) { ShowRewardedAd(0, std::move(callback)); }
+
+void AdsManager::ShowRewardedAd(int coins, std::function<void()> callback) {
     // Only the latest caller is paid.
     OnRewardEarned.Clear();
     OnRewardEarned.Add(std::move(callback));
-    if (rewardedAd && rewardedAd->IsLoaded()) {
-        rewardedAd->Show();
-        fullScreenShowing_ = true;
-    }
+    rewardCoins = 0;
+    if (!rewardedAd || !rewardedAd->IsLoaded()) return;
+    rewardCoins = coins;
+    rewardedAd->Show();
+    fullScreenShowing_ = true;
+}
+
+void AdsManager::payReward() {
+    // The service outlives scenes, and the wallet keeps the balance in the stored preferences, so
+    // the coins land even when the room that asked is gone.
+    const int coins = std::exchange(rewardCoins, 0);
+    if (coins > 0) Wallet::Earn(coins, "rewarded advert");
+    if (!OnRewardEarned.empty()) OnRewardEarned.Invoke();
 }
 
 void AdsManager::ShowBanner() {

@@ -50,6 +50,7 @@ class AdsManager : public Singleton<AdsManager> {
     float adsDelayTimer = 0;           // seconds of game time since the last interstitial
     static inline bool bannerLoaded = false;   // once true, true for the rest of the run
     int gameOverCount = -1;
+    int rewardCoins = 0;               // owed for the rewarded advert showing now; paid once
 
     bool IsRewardedAdLoaded() const;
     bool isBannerLoaded() const { return bannerLoaded; }
@@ -58,6 +59,10 @@ class AdsManager : public Singleton<AdsManager> {
     void ShowInterstitialAd();
     void GameOverPlus();
     void ShowRewardedAd(std::function<void()> callback);
+    // The same, paying `coins` into the wallet when the reward is earned, whatever has become of
+    // the caller by then (a scene change, a reload, a quit in the next frame); `callback` then only
+    // shows it, if its owner is still there.
+    void ShowRewardedAd(int coins, std::function<void()> callback);
     void ShowBanner();
     void HideBanner();
     void CreateInterstitial();
@@ -74,6 +79,8 @@ private:
 
     void readUnitIds();
     void setUp();
+    // The reward of the advert that was shown: credited once, then the callback.
+    void payReward();
     // A handler for the network's thread that runs `work` on the main thread while the service lives.
     std::function<void()> onMainThread(std::function<void(AdsManager&)> work);
 };

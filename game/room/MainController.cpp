@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
@@ -131,8 +132,14 @@ void MainController::WatchAds() {
     // Music pauses only for an advert that will play: nothing shown, nothing would resume it.
     const bool shows = ads->IsRewardedAdLoaded();
     const Ref<MainController> self(this);
-    ads->ShowRewardedAd([self] {
-        if (MainController* c = self.get()) c->AddCoins();
+    // The service credits the coins itself: they are paid even if this room is gone by then. Then
+    // the room there now (this one, or the one a reload made) shows them; elsewhere only the music
+    // this call paused comes back.
+    ads->ShowRewardedAd(coinsCountForAd, [self] {
+        MainController* c = self.get();
+        if (!c) c = Service<MainController>::IfLive().get();
+        if (c) c->ShowAdReward();
+        else SoundManager::Instance()->UnPauseMusic();
     });
     if (!shows) return;
     AudioSource* music = SoundManager::Instance()->music.get();
@@ -147,9 +154,13 @@ void MainController::RewardedAdClosed() {
 }
 
 void MainController::AddCoins() {
+    Wallet::Earn(coinsCountForAd, "a rewarded advert");
+    ShowAdReward();
+}
+
+void MainController::ShowAdReward() {
     musicPausedForAd_ = false;
     SoundManager::Instance()->UnPauseMusic();
-    Wallet::Earn(coinsCountForAd, "a rewarded advert");
     openInfo(coinsMessage(coinsCountForAd));
     SoundManager::Instance()->PlayClip(Assets::TryLoad<AudioClip>(kCoinsEarnSound), 1, 1);
 }

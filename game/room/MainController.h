@@ -70,6 +70,9 @@ private:
     int rewardedClosedListener_ = 0;
     int bannerLoadedListener_ = 0;
 
+    // What the player sees of an advert's reward, once the advert service has credited the coins.
+    void ShowAdReward();
+
     // Widens the coins pill to its label, up to kCoinsPillMaxWidth, then shrinks the label's font.
     void FitCoinsLabel();
 

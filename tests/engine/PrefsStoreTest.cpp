@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -447,6 +448,114 @@ TEST_F(PrefsStoreTest, AReadOnlyStoreKeepsItsValuesInMemory) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's failures above";
     auto store = openStore();
     EXPECT_EQ(store->getInt("coinsCount"), 250) << "nothing was written";
+}
+
+// What may stand in the data folder in place of the store's files: each is refused, nothing outside
+// the folder is read, created or written, and the game goes on in memory.
+struct PlantedStoreFile {
+    const char* name;
+    const char* suffix;   // of prefs.db: "", "-wal", "-shm"
+    bool fifo;            // a FIFO; else a link to `outside`
+    bool outsideExists;
+};
+
+const PlantedStoreFile kPlantedStoreFiles[] = {
+    {"StoreLinksToAFile", "", false, true},
+    {"StoreLinksToNothing", "", false, false},
+    {"StoreIsAFifo", "", true, false},
+    {"JournalLinksOut", "-wal", false, false},
+    {"SharedMemoryLinksOut", "-shm", false, true},
+};
+
+class PrefsStorePlantedTest : public PrefsStoreTest, public ::testing::WithParamInterface<PlantedStoreFile> {};
+
+TEST_P(PrefsStorePlantedTest, IsRefusedAndTheStoreKeepsToMemory) {
+    const PlantedStoreFile& c = GetParam();
+    fs::create_directories(dir_);
+    const fs::path outside = root_ / "outside.db";
+    const std::string before = "not the game's";
+    if (c.outsideExists) writeFile(outside, before);
+    const fs::path planted = dbPath().string() + c.suffix;
+    if (c.fifo) ASSERT_EQ(mkfifo(planted.c_str(), 0644), 0);
+    else fs::create_symlink(outside, planted);
+
+    PrefsStore store;
+    store.setWarningHandler([this](const std::string& w) { warnings_.push_back(w); });
+    EXPECT_FALSE(store.open(dir_.string()));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(planted.filename().string()), std::string::npos) << warnings_[0];
+    EXPECT_NE(warnings_[0].find("in memory only"), std::string::npos) << warnings_[0];
+    store.setInt("coinsCount", 40);
+    store.commit();
+    EXPECT_EQ(store.getInt("coinsCount"), 40);
+    store.close();
+
+    EXPECT_EQ(fs::exists(outside), c.outsideExists) << "nothing is created outside";
+    if (c.outsideExists) EXPECT_TRUE(holdsBytes(outside, before));
+    for (const char* journal : {"-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(outside.string() + journal));
+    EXPECT_EQ(fs::symlink_status(planted).type(), c.fifo ? fs::file_type::fifo : fs::file_type::symlink)
+        << "what was planted stays as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsStorePlantedTest, ::testing::ValuesIn(kPlantedStoreFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder reached through a link is the player's choice; only what lies in it is not followed.
+TEST_F(PrefsStoreTest, AFolderReachedThroughALinkStillHoldsTheStore) {
+    fs::create_directories(dir_);
+    fs::create_symlink(dir_, root_ / "linked");
+    {
+        PrefsStore store;
+        ASSERT_TRUE(store.open((root_ / "linked").string()));
+        store.setInt("coinsCount", 7);
+    }
+    EXPECT_EQ(openStore()->getInt("coinsCount"), 7);
+}
+
+// "file:x" is a folder named so, not an SQLite URI.
+TEST_F(PrefsStoreTest, ADataFolderNamedLikeAUriIsAPath) {
+    fs::create_directories(root_);
+    const fs::path previous = fs::current_path();
+    fs::current_path(root_);
+    {
+        PrefsStore store;
+        EXPECT_TRUE(store.open("file:x?mode=memory"));
+        store.setInt("coinsCount", 9);
+    }
+    fs::current_path(previous);
+    EXPECT_TRUE(fs::is_regular_file(root_ / "file:x?mode=memory" / PrefsStore::kFileName));
+    EXPECT_FALSE(fs::exists(root_ / "x"));
+}
+
+// One writer a folder: a second store (another copy of the game) plays with the stored values and
+// keeps nothing, so neither can write over what the other stored; the first goes on as before.
+TEST_F(PrefsStoreTest, ASecondStoreOnTheFolderIsReadOnlyUntilTheFirstCloses) {
+    auto first = openStore();
+    first->setInt("coinsCount", 100);
+    first->commit();
+
+    std::vector<std::string> secondWarnings;
+    PrefsStore second;
+    second.setWarningHandler([&](const std::string& w) { secondWarnings.push_back(w); });
+    EXPECT_FALSE(second.open(dir_.string()));
+    EXPECT_EQ(second.getInt("coinsCount"), 100);
+    ASSERT_EQ(secondWarnings.size(), 1u);
+    EXPECT_NE(secondWarnings[0].find("another copy of the game"), std::string::npos) << secondWarnings[0];
+    EXPECT_NE(secondWarnings[0].find("will not be saved"), std::string::npos) << secondWarnings[0];
+
+    second.setInt("coinsCount", 1100);       // a code redeemed in the second copy
+    second.commit();
+    first->setInt("coinsCount", 40);         // the cap bought in the first
+    first->setInt("isProductBought_cap", 1);
+    first->commit();
+    second.close();
+    first.reset();
+    auto after = openStore();
+    EXPECT_EQ(after->getInt("coinsCount"), 40);
+    EXPECT_EQ(after->getInt("isProductBought_cap"), 1);
+    after->setInt("coinsCount", 41);   // the lock went with the first store
+    EXPECT_TRUE(after->isOpen());
 }
 
 }  // namespace

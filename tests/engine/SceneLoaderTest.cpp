@@ -11,6 +11,9 @@
 #include "WorldFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneRefResolver.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reflect/Reflect.h"
 
 namespace roomie::scenetest {
@@ -90,6 +93,12 @@ protected:
         TypeRegistry::Register<Lamp>();
         TypeRegistry::Register<Switch>();
         TypeRegistry::Register<Wire>();
+        // The physics parts, for the limits of a load.
+        TypeRegistry::Register<Collider>();
+        TypeRegistry::Register<SphereCollider>();
+        TypeRegistry::Register<RigidBody>();
+        TypeRegistry::Register<Collider2D>();
+        TypeRegistry::Register<BoxCollider2D>();
         Assets::RegisterLoader<TestText>({".txt"}, [](const fs::path& file, std::string&) {
             auto t = std::make_shared<TestText>();
             std::ifstream in(file);
@@ -252,6 +261,20 @@ std::string Nested(const std::string& open, const std::string& close, int depth,
     return s;
 }
 
+// `count` objects side by side, each with the behaviours in `behaviours` (a JSON list's items).
+std::string Objects(int count, const std::string& behaviours) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < count; ++i)
+        s += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + R"(", "behaviours": [)" + behaviours + "]}";
+    return s + "]}";
+}
+
+std::string Repeated(int count, const std::string& item) {
+    std::string s;
+    for (int i = 0; i < count; ++i) s += (i ? "," : "") + item;
+    return s;
+}
+
 std::vector<BrokenCase> BrokenCases() {
     const std::string one = R"({"objects": [{"name": "A", "behaviours": [)";
     const std::string end = "]}]}";
@@ -353,6 +376,14 @@ std::vector<BrokenCase> BrokenCases() {
          "objects nest deeper than 64 levels"},
         {"prefabs that double 18 times", R"({"objects": [{"prefab": "prefabs/Double18"}]})",
          "the scene makes more than 50000 objects"},
+        {"too many bodies", Objects(201, R"({"type": "RigidBody"})"),
+         "scenes/Case.json: O200: the scene makes more than 200 rigid bodies (the limit of one load)"},
+        {"too many colliders", Objects(251, R"({"type": "BoxCollider2D"})"),
+         "scenes/Case.json: O250: the scene makes more than 250 colliders (the limit of one load)"},
+        {"too many colliders on one object", Objects(1, Repeated(9, R"({"type": "SphereCollider"})")),
+         "scenes/Case.json: O0: the object has more than 8 colliders (the limit of one object)"},
+        {"too many behaviours", Objects(2001, Repeated(10, R"({"type": "Lamp"})")),
+         "scenes/Case.json: O2000: the scene makes more than 20000 behaviours (the limit of one load)"},
         {"JSON nests too deep", R"({"objects": )" + Nested("[", "]", 300, "") + "}",
          "scenes/Case.json: line 1, column 212: nested deeper than 200 levels"},
     };

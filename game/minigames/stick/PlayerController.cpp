@@ -46,6 +46,11 @@ void PlayerController::Go() {
 void PlayerController::AliveCheck() {
     animator->SetBool(kWalkBool, false);
     SceneObject* next = standSpawner->nextStand.get();
+    if (!next) {   // no stand to land on: a miss, not a crash
+        rotator->Fall();
+        Fall();
+        return;
+    }
     const float half = ComponentOf<BoxCollider2D>(next, *this)->size.x * next->transform().localScale().x * 0.5f;
     const float centre = next->transform().position().x;
     const float x = transform().position().x;
