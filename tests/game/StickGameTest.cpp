@@ -528,16 +528,17 @@ TEST_F(StickGameTest, ScoringCountsOnTheLabelAndTheBackgroundFillsTheView) {
 }
 
 // A stand the run needs, gone or without its collider, when the hero arrives or the row moves on:
-// one logged fault naming the behaviour and what it missed, and the run goes on without crashing.
+// never a crash. With no next stand at all there is nothing to land on, so the hero misses and the
+// run ends; anything else broken is one logged fault naming the behaviour and what it missed, and
+// the run goes on.
 TEST_F(StickGameTest, AMissingStandIsOneLoggedFaultAndTheRunGoesOn) {
     struct Case {
         const char* name;
         std::function<void(StandSpawner&)> breakRun;
-        const char* fault;
+        const char* fault;  // none: the turn is a plain miss
     };
     const Case cases[] = {
-        {"the next stand destroyed", [](StandSpawner& s) { World::DestroyImmediate(s.nextStand.get()); },
-         "(PlayerController) needs an object that is gone (for its BoxCollider2D)"},
+        {"the next stand destroyed", [](StandSpawner& s) { World::DestroyImmediate(s.nextStand.get()); }, nullptr},
         {"the next stand's collider removed",
          [](StandSpawner& s) { World::DestroyImmediate(s.nextStand->GetComponent<BoxCollider2D>()); },
          "(PlayerController) needs a BoxCollider2D on"},
@@ -557,9 +558,14 @@ TEST_F(StickGameTest, AMissingStandIsOneLoggedFaultAndTheRunGoesOn) {
         std::string errors;
         for (const LogLine& l : Log::Drain())
             if (l.level == LogLevel::Error) errors += l.text + "\n";
+        Step(1.0f);
+        if (!c.fault) {
+            EXPECT_EQ(errors, "");
+            EXPECT_TRUE(game->isGameOver) << "a miss";
+            continue;
+        }
         EXPECT_NE(errors.find(c.fault), std::string::npos) << errors;
         EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one fault: " << errors;
-        Step(1.0f);
         EXPECT_FALSE(game->isGameOver);
     }
 }
