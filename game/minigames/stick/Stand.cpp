@@ -6,6 +6,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Services.h"
 #include "game/minigames/stick/Rotator.h"
 #include "game/minigames/stick/StickCamera.h"
 
@@ -21,7 +22,7 @@ void Stand::Reflect(Reflector<Stand>& r) {
 void Stand::Start() { screenWidth = StickCamera::halfWidth(); }
 
 float Stand::halfWidth() const {
-    return object().GetComponent<BoxCollider2D>()->size.x * transform().localScale().x * 0.5f;
+    return ComponentOf<BoxCollider2D>(&object(), *this)->size.x * transform().localScale().x * 0.5f;
 }
 
 void Stand::MoveToDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Services.h"
 #include "game/minigames/stick/GameManager.h"
 #include "game/minigames/stick/Rotator.h"
 
@@ -19,7 +20,7 @@ void StickController::Reflect(Reflector<StickController>& r) {
 
 void StickController::Start() {
     isScaling = false;
-    length = object().GetComponent<BoxCollider2D>()->size.y;
+    length = ComponentOf<BoxCollider2D>(&object(), *this)->size.y;
     Reset();
 }
 
