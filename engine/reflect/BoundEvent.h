@@ -49,4 +49,7 @@ struct FieldCodec<BoundEvent> {
     static ValueNode Node(BoundEvent& v) { return detail::LeafNode(v); }
 };
 
+template <>
+const FieldOps* FieldOpsOf<BoundEvent>::Get();  // in BoundEvent.cpp
+
 }  // namespace roomie
