@@ -99,8 +99,13 @@ run_summarized() {
 
 scripts/setup.sh || { say "setup failed"; count 0 1; finish; }
 
+# Line tables only (-g1) and no benchmarks: CI reads stack traces but runs no debugger and no
+# benchmark, and full -g is a good part of the compile (docs/performance.md, "Build and CI cost").
+# A developer's own build keeps -g and bench/ (the README says how to get them back in build/).
 say "building build/"
-if ! build build -- ; then
+ci_flags="-O2 -g1 -DNDEBUG"
+if ! build build -- -DROOMIE_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$ci_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$ci_flags"; then
   say "the build in build/ failed; testing what was built"
   count 0 1
 fi
@@ -121,12 +126,13 @@ if command -v clang++-14 >/dev/null; then
 fi
 
 # -O1 with line tables only: about half the compile time of -O2 -g, the speed ASan is made for,
-# and stack traces that still name every line. The assets come from build/.
+# and stack traces that still name every line. A unity build (ROOMIE_UNITY): the native build
+# already checks each file's includes. The assets come from build/.
 say "building build-asan/ with the sanitizers"
 asan_flags="-O1 -g1 -DNDEBUG"
 assets=()
 [ -d build/generated-assets/Sounds ] && assets=(-DROOMIE_PREBUILT_ASSETS="$PWD/build/generated-assets")
-if ! build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF \
+if ! build build-asan engine_tests game_tests -- -DROOMIE_SANITIZE=ON -DROOMIE_BENCH=OFF -DROOMIE_UNITY=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$asan_flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$asan_flags" "${assets[@]}"; then
   say "the sanitizer build in build-asan/ failed; testing what was built"
   count 0 1

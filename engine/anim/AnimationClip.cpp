@@ -18,7 +18,7 @@ struct ClipError {
     std::string text;
 };
 
-void onlyKeys(const Json& object, std::initializer_list<const char*> allowed, const std::string& where) {
+void clipOnlyKeys(const Json& object, std::initializer_list<const char*> allowed, const std::string& where) {
     for (const auto& [key, value] : object.items()) {
         bool known = false;
         for (const char* a : allowed) known = known || key == a;
@@ -69,7 +69,7 @@ AnimationClip::Track readTrack(const Json& t, float length, std::size_t index) {
     AnimationClip::Track track;
     track.path = t["path"].get<std::string>();
     where = "track \"" + track.path + "\": ";
-    onlyKeys(t, {"path", "position", "rotation", "scale"}, where);
+    clipOnlyKeys(t, {"path", "position", "rotation", "scale"}, where);
     if (t.contains("position")) track.position = readCurve(t["position"], false, length, where + "position ");
     if (t.contains("rotation")) track.rotation = readCurve(t["rotation"], true, length, where + "rotation ");
     if (t.contains("scale")) track.scale = readCurve(t["scale"], false, length, where + "scale ");
@@ -79,7 +79,7 @@ AnimationClip::Track readTrack(const Json& t, float length, std::size_t index) {
 
 std::shared_ptr<AnimationClip> read(const Json& data) {
     if (!data.is_object()) throw ClipError{"a clip is a JSON object"};
-    onlyKeys(data, {"length", "loop", "tracks"}, "");
+    clipOnlyKeys(data, {"length", "loop", "tracks"}, "");
     if (!data.contains("length") || !data["length"].is_number() || data["length"].get<float>() <= 0)
         throw ClipError{"\"length\" must be a number of seconds above 0"};
     const float length = data["length"].get<float>();

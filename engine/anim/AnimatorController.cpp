@@ -20,7 +20,7 @@ struct ControllerError {
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
-void onlyKeys(const Json& object, std::initializer_list<const char*> allowed, const std::string& where) {
+void controllerOnlyKeys(const Json& object, std::initializer_list<const char*> allowed, const std::string& where) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const std::string& key = it.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
@@ -76,7 +76,7 @@ State readState(const Json& s, std::size_t index) {
     State state;
     state.name = text(s, "name", where);
     where = "state " + inQuotes(state.name) + ": ";
-    onlyKeys(s, {"name", "clip", "speed", "loop"}, where);
+    controllerOnlyKeys(s, {"name", "clip", "speed", "loop"}, where);
     if (s.contains("clip")) {
         if (!s["clip"].is_string()) throw ControllerError{where + "\"clip\" must be an asset path"};
         std::string error;
@@ -112,9 +112,9 @@ int parameterIndex(const AnimatorController& c, const std::string& n, bool trigg
 Transition readTransition(const Json& t, const AnimatorController& c, bool fromAny, const std::string& where) {
     if (!t.is_object()) throw ControllerError{where + "expected an object"};
     if (fromAny)
-        onlyKeys(t, {"to", "trigger", "bool", "value", "fade"}, where);
+        controllerOnlyKeys(t, {"to", "trigger", "bool", "value", "fade"}, where);
     else
-        onlyKeys(t, {"from", "to", "trigger", "bool", "value", "exitTime", "fade"}, where);
+        controllerOnlyKeys(t, {"from", "to", "trigger", "bool", "value", "exitTime", "fade"}, where);
     Transition out;
     out.to = stateIndex(c, text(t, "to", where), where);
     if (t.contains("trigger")) out.trigger = parameterIndex(c, text(t, "trigger", where), true, where);
@@ -147,7 +147,7 @@ const Json& list(const Json& data, const char* key) {
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& data, std::string& error) {
     try {
         if (!data.is_object()) throw ControllerError{"a controller is a JSON object"};
-        onlyKeys(data, {"triggers", "bools", "states", "defaultState", "anyState", "transitions"}, "");
+        controllerOnlyKeys(data, {"triggers", "bools", "states", "defaultState", "anyState", "transitions"}, "");
         auto c = std::make_shared<AnimatorController>();
         c->parameters_ = readParameters(data);
         const Json& states = list(data, "states");

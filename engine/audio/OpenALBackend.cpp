@@ -15,7 +15,7 @@ namespace roomie {
 namespace {
 
 constexpr float kMinAlPitch = 0.01f;   // OpenAL needs a positive pitch; below this a voice holds still
-constexpr float kPcmScale = 32767.0f;  // float sample to 16-bit
+constexpr float kOutputScale = 32767.0f;  // float sample to 16-bit
 
 struct Buffer {
     std::weak_ptr<AudioClip> clip;
@@ -71,7 +71,7 @@ struct OpenALBackend::State {
         if (alGetError() != AL_NO_ERROR) return nullptr;
         std::vector<ALshort> pcm(clip->interleaved().size());
         std::transform(clip->interleaved().begin(), clip->interleaved().end(), pcm.begin(),
-                       [](float v) { return static_cast<ALshort>(std::lround(std::clamp(v, -1.0f, 1.0f) * kPcmScale)); });
+                       [](float v) { return static_cast<ALshort>(std::lround(std::clamp(v, -1.0f, 1.0f) * kOutputScale)); });
         alBufferData(b->id, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
                      static_cast<ALsizei>(pcm.size() * sizeof(ALshort)), clip->frequency());
         if (alGetError() != AL_NO_ERROR) {

@@ -19,7 +19,7 @@ EM_JS(int, roomie_js_microphone_allowed, (), {
 namespace roomie {
 namespace {
 
-constexpr float kPcmScale = 1.0f / 32768.0f;  // 16-bit sample to float
+constexpr float kCaptureScale = 1.0f / 32768.0f;  // 16-bit sample to float
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void OpenALCapture::Read(double, std::vector<float>& out) {
     if (available <= 0) return;
     state_->pcm.resize(static_cast<std::size_t>(available));
     alcCaptureSamples(state_->device, state_->pcm.data(), available);
-    for (ALshort s : state_->pcm) out.push_back(static_cast<float>(s) * kPcmScale);
+    for (ALshort s : state_->pcm) out.push_back(static_cast<float>(s) * kCaptureScale);
 }
 
 void OpenALCapture::Close() {

@@ -18,7 +18,7 @@ constexpr double kTimeDecimals = 1e6;  // answers show times to the microsecond
 
 double rounded(double seconds) { return std::round(seconds * kTimeDecimals) / kTimeDecimals; }
 
-[[noreturn]] void notNow(const std::string& sentence) { throw ConsoleError(ConsoleError::kState, sentence); }
+[[noreturn]] void frameNotNow(const std::string& sentence) { throw ConsoleError(ConsoleError::kState, sentence); }
 
 }  // namespace
 
@@ -141,10 +141,10 @@ Vector2 FrameCommands::pointOf(const ConsoleTarget& target) const {
     if (engine_.world().GetSystem<UISystem>())
         if (auto p = UISystem::ScreenPointOf(*target.object)) return *p;
     const Camera* camera = Camera::main();
-    if (!camera) notNow("no enabled camera sees the scene");
+    if (!camera) frameNotNow("no enabled camera sees the scene");
     const Vector3 p = camera->WorldToScreenPoint(target.object->transform().position());
-    if (!(p.z > 0)) notNow("'" + target.label + "' is behind the main camera");
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) notNow("'" + target.label + "' has no point on the screen");
+    if (!(p.z > 0)) frameNotNow("'" + target.label + "' is behind the main camera");
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) frameNotNow("'" + target.label + "' has no point on the screen");
     return {p.x, p.y};
 }
 
@@ -160,7 +160,7 @@ Json FrameCommands::tapObject(const ConsoleArgs& a) {
     const Vector2 p = pointOf(target);
     const ScreenState& s = engine_.world().screen();
     if (p.x < 0 || p.y < 0 || p.x > s.width || p.y > s.height)
-        notNow("'" + target.label + "' is off the screen, at " + Json({p.x, p.y}).dump());
+        frameNotNow("'" + target.label + "' is off the screen, at " + Json({p.x, p.y}).dump());
     tapAt(p);
     Json answer = frameState();
     answer["x"] = p.x;
@@ -184,9 +184,9 @@ Json FrameCommands::load(const ConsoleArgs& a) {
         ++frames;
     } while ((world.loading() || engine_.sceneLoadAttempts() == before) && frames < kMaxLoadFrames &&
              !world.quitRequested());
-    if (engine_.sceneLoadAttempts() == before) notNow("the load of '" + name + "' did not start");
+    if (engine_.sceneLoadAttempts() == before) frameNotNow("the load of '" + name + "' did not start");
     if (!engine_.lastSceneError().empty()) throw ConsoleError(ConsoleError::kArgument, engine_.lastSceneError());
-    if (world.loading()) notNow("'" + name + "' is still loading after " + std::to_string(frames) + " frames");
+    if (world.loading()) frameNotNow("'" + name + "' is still loading after " + std::to_string(frames) + " frames");
     // The switch woke the new scene at the end of that frame; its Start hooks run in the next.
     advance(1);
     return frameState();

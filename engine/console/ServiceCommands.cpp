@@ -20,7 +20,7 @@ namespace roomie {
 namespace {
 
 [[noreturn]] void badArgument(const std::string& sentence) { throw ConsoleError(ConsoleError::kArgument, sentence); }
-[[noreturn]] void notNow(const std::string& sentence) { throw ConsoleError(ConsoleError::kState, sentence); }
+[[noreturn]] void serviceNotNow(const std::string& sentence) { throw ConsoleError(ConsoleError::kState, sentence); }
 
 // One {"int"|"float"|"string": v} of a `prefs` set.
 PrefValue prefValue(const std::string& key, const Json& typed) {
@@ -86,13 +86,13 @@ Json ServiceCommands::hash(const ConsoleArgs&) { return {{"hash", StateHash::Of(
 
 Json ServiceCommands::sounds(const ConsoleArgs&) {
     AudioSystem* audio = engine_.world().GetSystem<AudioSystem>();
-    if (!audio) notNow("no audio in this world");
+    if (!audio) serviceNotNow("no audio in this world");
     return {{"played", audio->log().Drain()}};
 }
 
 Json ServiceCommands::ads(const ConsoleArgs& a) {
     SimulatedAdNetwork* network = engine_.world().GetSystem<SimulatedAdNetwork>();
-    if (!network) notNow(engine_.config().ads == "off" ? "the advert network is off" : "no advert network in this world");
+    if (!network) serviceNotNow(engine_.config().ads == "off" ? "the advert network is off" : "no advert network in this world");
     if (a.Has("action")) {
         const std::string action = a.String("action");
         if (action != "finish" && action != "close" && action != "fail") badArgument("'action' is one of finish, close, fail");
@@ -101,7 +101,7 @@ Json ServiceCommands::ads(const ConsoleArgs& a) {
     std::string error;
     Json state = network->ConsoleCommand(a.json(), error);
     if (!error.empty()) badArgument(error);
-    if (!state.is_object()) notNow("the advert network gave no state");
+    if (!state.is_object()) serviceNotNow("the advert network gave no state");
     return state;
 }
 
@@ -115,7 +115,7 @@ std::string ServiceCommands::screenshotPath(const std::string& asked) const {
         if (part == "..") badArgument("'path' may not contain \"..\": " + JsonValue::Quoted(Json(asked)));
     if (p.is_absolute()) return asked;
     const std::string& dataDir = engine_.config().dataDir;
-    if (dataDir.empty()) notNow("there is no data folder for a relative screenshot path; give an absolute one");
+    if (dataDir.empty()) serviceNotNow("there is no data folder for a relative screenshot path; give an absolute one");
     const fs::path full = fs::path(dataDir) / p;
     std::error_code ec;
     fs::create_directories(full.parent_path(), ec);  // a failure shows when the file is written
@@ -126,10 +126,10 @@ Json ServiceCommands::screenshot(const ConsoleArgs& a) {
     const std::string asked = a.String("path");
     const RenderSystem* render = engine_.world().GetSystem<RenderSystem>();
     RenderBackend* backend = render ? render->backend() : nullptr;
-    if (!backend) notNow(engine_.platform() ? "no renderer in this window" : "headless: nothing is rendered");
+    if (!backend) serviceNotNow(engine_.platform() ? "no renderer in this window" : "headless: nothing is rendered");
     const std::string path = screenshotPath(asked);
     std::string error;
-    if (!backend->Screenshot(path, error)) notNow(error.empty() ? "the screenshot could not be written" : error);
+    if (!backend->Screenshot(path, error)) serviceNotNow(error.empty() ? "the screenshot could not be written" : error);
     return {{"path", path}};
 }
 

@@ -17,7 +17,7 @@ constexpr int kStandaloneTag = 2;        // user index of a collider's own colli
 constexpr float kMinExtent = 1e-3f;      // metres; thinner solids are thickened to this
 constexpr float kBoxMargin = 0.04f;      // metres; Bullet's default rounding inside a box
 constexpr float kMarginShare = 0.1f;     // a small box's margin is at most this share of its half extent
-constexpr float kFriction = 0.6f;        // static colliders' surface, as the bodies'
+constexpr float kColliderFriction = 0.6f;        // static colliders' surface, as the bodies'
 
 std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& g) {
     switch (g.kind) {
@@ -123,7 +123,7 @@ void ColliderShape::addStandalone(BulletScene& scene) {
     object_->setUserPointer(this);
     object_->setUserIndex(kStandaloneTag);
     object_->setUserIndex2(trigger_ ? kNoSlot : static_cast<int>(slot_));
-    object_->setFriction(kFriction);
+    object_->setFriction(kColliderFriction);
     placedAt_ = standaloneWorldPose();
     placedStamp_ = transform_->worldStamp();
     object_->setWorldTransform(ToBullet(placedAt_));

@@ -112,7 +112,7 @@ void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefRes
                                (call.type.empty() ? "" : " on " + call.type));
         // Arguments too: a wrong one fails the load, not the tap. No arguments at all may be filled
         // in when the event runs (a slider passes its value).
-        if (!call.args.empty() && method->check) {
+        if (!call.args.empty()) {
             try {
                 method->check(std::vector<Json>(call.args.begin(), call.args.end()), r);
             } catch (const ReflectError& e) {
@@ -127,6 +127,11 @@ void FieldCodec<BoundEvent>::FromJson(const Json& j, BoundEvent& v, const RefRes
 void FieldCodec<BoundEvent>::Remap(BoundEvent& v, const RemapFn& fn) {
     for (BoundCall& c : v.calls)
         if (SceneObject* o = c.object.get()) c.object = static_cast<SceneObject*>(fn(o));
+}
+
+template <>
+const FieldOps* FieldOpsOf<BoundEvent>::Get() {
+    return &detail::OpsOf<BoundEvent>::table;
 }
 
 }  // namespace roomie

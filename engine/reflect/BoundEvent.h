@@ -51,4 +51,7 @@ struct FieldCodec<BoundEvent> {
     static ValueNode Node(BoundEvent& v) { return detail::LeafNode(v); }
 };
 
+template <>
+const FieldOps* FieldOpsOf<BoundEvent>::Get();  // in BoundEvent.cpp
+
 }  // namespace roomie

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/core/SceneObject.h"
 
 namespace roomie {
 namespace {
@@ -68,5 +69,27 @@ Json RefToJson(const Handled* target, const char*) {
         return {{"path", b->object().path()}, {"type", DisplayTypeName(typeid(*b))}};
     return nullptr;
 }
+
+#define ROOMIE_COMMON_OPS(...) \
+    template <>                 \
+    const FieldOps* FieldOpsOf<__VA_ARGS__>::Get() { return &detail::OpsOf<__VA_ARGS__>::table; }
+ROOMIE_COMMON_OPS(bool)
+ROOMIE_COMMON_OPS(int)
+ROOMIE_COMMON_OPS(float)
+ROOMIE_COMMON_OPS(std::string)
+ROOMIE_COMMON_OPS(Vector2)
+ROOMIE_COMMON_OPS(Vector3)
+ROOMIE_COMMON_OPS(Vector4)
+ROOMIE_COMMON_OPS(Quaternion)
+ROOMIE_COMMON_OPS(Rect)
+ROOMIE_COMMON_OPS(std::vector<int>)
+ROOMIE_COMMON_OPS(std::vector<float>)
+ROOMIE_COMMON_OPS(std::vector<std::string>)
+ROOMIE_COMMON_OPS(std::vector<Vector3>)
+ROOMIE_COMMON_OPS(Ref<SceneObject>)
+ROOMIE_COMMON_OPS(Ref<Transform>)
+ROOMIE_COMMON_OPS(std::vector<Ref<SceneObject>>)
+ROOMIE_COMMON_OPS(std::vector<Ref<Transform>>)
+#undef ROOMIE_COMMON_OPS
 
 }  // namespace roomie

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -311,6 +312,94 @@ struct FieldCodec<T> {
     static void Remap(T& v, const RemapFn& fn);
     static ValueNode Node(T& v);
 };
+
+// ---- the shared tables -----------------------------------------------------------------------
+
+namespace detail {
+
+template <class M>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {};
+template <class M>
+struct IsRefList : std::false_type {};
+template <class U>
+struct IsRefList<std::vector<Ref<U>>> : std::true_type {};
+
+// Calls fn(reference, suffix) for each reference a value holds ("" for the value itself, ".2" for
+// an item of a list) until fn returns true; true when it did.
+template <class M, class F>
+bool visitRefs(const M& v, F&& fn) {
+    if constexpr (IsRef<M>::value) {
+        return fn(v, std::string());
+    } else if constexpr (IsRefList<M>::value) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (fn(v[i], "." + std::to_string(i))) return true;
+    }
+    return false;
+}
+
+// The codec of M behind the untyped signatures of FieldOps.
+template <class M>
+struct OpsOf {
+    static Json toJson(const void* v) { return FieldCodec<M>::ToJson(*static_cast<const M*>(v)); }
+    static void fromJson(const Json& j, void* v, const RefResolver& r) { FieldCodec<M>::FromJson(j, *static_cast<M*>(v), r); }
+    static void copy(void* dst, const void* src) { *static_cast<M*>(dst) = *static_cast<const M*>(src); }
+    static void remap(void* v, const RemapFn& fn) { FieldCodec<M>::Remap(*static_cast<M*>(v), fn); }
+    static ValueNode node(void* v) { return FieldCodec<M>::Node(*static_cast<M*>(v)); }
+    static std::optional<std::string> locate(const void* v, const void* address) {
+        std::optional<std::string> found;
+        visitRefs(*static_cast<const M*>(v), [&](const auto& ref, const std::string& suffix) {
+            if (static_cast<const void*>(&ref) == address) found = suffix;
+            return found.has_value();
+        });
+        return found;
+    }
+    static std::optional<std::string> firstEmpty(const void* v) {
+        std::optional<std::string> found;
+        visitRefs(*static_cast<const M*>(v), [&](const auto& ref, const std::string& suffix) {
+            if (!ref) found = suffix;
+            return found.has_value();
+        });
+        return found;
+    }
+    static constexpr FieldOps make() {
+        FieldOps ops{&toJson, &fromJson, &copy, &remap, &node, nullptr, nullptr};
+        if constexpr (IsRef<M>::value || IsRefList<M>::value) {
+            ops.locate = &locate;
+            ops.firstEmpty = &firstEmpty;
+        }
+        return ops;
+    }
+    static constexpr FieldOps table = make();
+};
+
+}  // namespace detail
+
+// The codec table of a field type: one per type, shared by every field and argument of it.
+template <class M>
+struct FieldOpsOf {
+    static const FieldOps* Get() { return &detail::OpsOf<M>::table; }
+};
+
+// The most common kinds are compiled once, in FieldCodec.cpp, rather than in every reflecting file.
+template <> const FieldOps* FieldOpsOf<bool>::Get();
+template <> const FieldOps* FieldOpsOf<int>::Get();
+template <> const FieldOps* FieldOpsOf<float>::Get();
+template <> const FieldOps* FieldOpsOf<std::string>::Get();
+template <> const FieldOps* FieldOpsOf<Vector2>::Get();
+template <> const FieldOps* FieldOpsOf<Vector3>::Get();
+template <> const FieldOps* FieldOpsOf<Vector4>::Get();
+template <> const FieldOps* FieldOpsOf<Quaternion>::Get();
+template <> const FieldOps* FieldOpsOf<Rect>::Get();
+template <> const FieldOps* FieldOpsOf<std::vector<int>>::Get();
+template <> const FieldOps* FieldOpsOf<std::vector<float>>::Get();
+template <> const FieldOps* FieldOpsOf<std::vector<std::string>>::Get();
+template <> const FieldOps* FieldOpsOf<std::vector<Vector3>>::Get();
+template <> const FieldOps* FieldOpsOf<Ref<SceneObject>>::Get();
+template <> const FieldOps* FieldOpsOf<Ref<Transform>>::Get();
+template <> const FieldOps* FieldOpsOf<std::vector<Ref<SceneObject>>>::Get();
+template <> const FieldOps* FieldOpsOf<std::vector<Ref<Transform>>>::Get();
 
 }  // namespace roomie
 

@@ -11,6 +11,7 @@
 //   }
 //
 // A derived class starts with r.base<Base>() so the base's fields come first.
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -21,6 +22,10 @@ namespace roomie {
 
 class TypeRegistry;
 
+// The registrations below only fill table entries: a field is a name, its type's shared codec
+// table and a member pointer; a method or property a member function pointer and one call
+// function per class and signature. No lambda or std::function is made per field or method, which
+// keeps the reflecting files cheap to compile.
 namespace detail {
 
 template <class T>
@@ -36,13 +41,32 @@ const T* selfAs(const void* p) {
     return selfAs<T>(const_cast<void*>(p));
 }
 
+// Member pointers are kept as bytes in the entries, which have no template parameter.
+template <class P, std::size_t N>
+void storeMember(unsigned char (&to)[N], P p) {
+    static_assert(sizeof(P) <= N && std::is_trivially_copyable_v<P>);
+    std::memcpy(to, &p, sizeof p);
+}
+
+template <class P, std::size_t N>
+P loadMember(const unsigned char (&from)[N]) {
+    P p;
+    std::memcpy(&p, from, sizeof p);
+    return p;
+}
+
+template <class T, class M>
+void* fieldAt(const FieldInfo& f, void* self) {
+    return &(selfAs<T>(self)->*loadMember<M T::*>(f.member));
+}
+
 // One method argument from JSON. Pointers to objects and behaviours come as references.
 template <class A>
 struct Arg {
     using Stored = std::decay_t<A>;
     static Stored From(const Json& j, const RefResolver& r) {
         Stored v{};
-        FieldCodec<Stored>::FromJson(j, v, r);
+        FieldOpsOf<Stored>::Get()->fromJson(j, &v, r);
         return v;
     }
 };
@@ -51,7 +75,7 @@ template <class P>
 struct Arg<P*> {
     static P* From(const Json& j, const RefResolver& r) {
         Ref<P> ref;
-        FieldCodec<Ref<P>>::FromJson(j, ref, r);
+        FieldOpsOf<Ref<P>>::Get()->fromJson(j, &ref, r);
         return ref.get();
     }
 };
@@ -59,20 +83,23 @@ struct Arg<P*> {
 template <class R>
 Json result(R&& v) {
     using D = std::decay_t<R>;
-    if constexpr (std::is_pointer_v<D>)
-        return FieldCodec<Ref<std::remove_pointer_t<D>>>::ToJson(Ref<std::remove_pointer_t<D>>(v));
-    else
-        return FieldCodec<D>::ToJson(v);
-}
-
-inline void checkCount(const std::string& method, std::size_t arity, std::size_t given) {
-    if (given != arity)
-        throw ReflectError(method + " takes " + std::to_string(arity) + " argument(s), got " + std::to_string(given));
+    if constexpr (std::is_pointer_v<D>) {
+        const Ref<std::remove_pointer_t<D>> ref(v);
+        return FieldOpsOf<Ref<std::remove_pointer_t<D>>>::Get()->toJson(&ref);
+    } else {
+        const D value(std::forward<R>(v));
+        return FieldOpsOf<D>::Get()->toJson(&value);
+    }
 }
 
 template <class... A, std::size_t... I>
 void convertAll(const std::vector<Json>& args, const RefResolver& r, std::index_sequence<I...>) {
     (static_cast<void>(Arg<A>::From(args[I], r)), ...);
+}
+
+template <class... A>
+void convertArgs(const std::vector<Json>& args, const RefResolver& r) {
+    convertAll<A...>(args, r, std::index_sequence_for<A...>{});
 }
 
 template <class T, class R, class F, class... A, std::size_t... I>
@@ -86,27 +113,25 @@ Json call(T* self, F fn, const std::vector<Json>& args, const RefResolver& r, st
     }
 }
 
-template <class M>
-struct IsRef : std::false_type {};
-template <class U>
-struct IsRef<Ref<U>> : std::true_type {};
-template <class M>
-struct IsRefList : std::false_type {};
-template <class U>
-struct IsRefList<std::vector<Ref<U>>> : std::true_type {};
-
-// Calls fn(reference, suffix) for each reference a field holds ("" for the field itself, ".2" for
-// an item of a list) until fn returns true; true when it did.
-template <class M, class F>
-bool visitRefs(const M& v, F&& fn) {
-    if constexpr (IsRef<M>::value) {
-        return fn(v, std::string());
-    } else if constexpr (IsRefList<M>::value) {
-        for (std::size_t i = 0; i < v.size(); ++i)
-            if (fn(v[i], "." + std::to_string(i))) return true;
-    }
-    return false;
+template <class T, class R, class F, class... A>
+Json callBound(const MethodInfo& m, void* self, const std::vector<Json>& args, const RefResolver& r) {
+    return call<T, R, F, A...>(selfAs<T>(self), loadMember<F>(m.fn), args, r, std::index_sequence_for<A...>{});
 }
+
+template <class T, class G>
+Json getBound(const PropertyInfo& p, const void* self) {
+    return result((selfAs<T>(self)->*loadMember<G (T::*)() const>(p.getFn))());
+}
+
+template <class T, class S>
+void setBound(const PropertyInfo& p, void* self, const Json& j, const RefResolver& r) {
+    (selfAs<T>(self)->*loadMember<void (T::*)(S)>(p.setFn))(Arg<S>::From(j, r));
+}
+
+// A field, replacing an earlier one of the same name (a derived class's own registration).
+void AddField(TypeInfo& info, FieldInfo&& f);
+// Throws std::logic_error when `name` is no reference field of the type.
+void MarkRequired(TypeInfo& info, const char* name);
 
 }  // namespace detail
 
@@ -120,39 +145,10 @@ public:
     Reflector& field(const char* name, M T::*member) {
         FieldInfo f;
         f.name = name;
-        f.get = [member](const void* self) { return FieldCodec<M>::ToJson(detail::selfAs<T>(self)->*member); };
-        f.set = [member](void* self, const Json& j, const RefResolver& r) {
-            FieldCodec<M>::FromJson(j, detail::selfAs<T>(self)->*member, r);
-        };
-        f.copy = [member](void* dst, const void* src) {
-            detail::selfAs<T>(dst)->*member = detail::selfAs<T>(src)->*member;
-        };
-        f.remap = [member](void* self, const RemapFn& fn) { FieldCodec<M>::Remap(detail::selfAs<T>(self)->*member, fn); };
-        f.node = [member](void* self) { return FieldCodec<M>::Node(detail::selfAs<T>(self)->*member); };
-        if constexpr (detail::IsRef<M>::value || detail::IsRefList<M>::value) {
-            f.locate = [member](const void* self, const void* address) -> std::optional<std::string> {
-                std::optional<std::string> found;
-                detail::visitRefs(detail::selfAs<T>(self)->*member, [&](const auto& ref, const std::string& suffix) {
-                    if (static_cast<const void*>(&ref) == address) found = suffix;
-                    return found.has_value();
-                });
-                return found;
-            };
-            f.firstEmpty = [member](const void* self) -> std::optional<std::string> {
-                std::optional<std::string> found;
-                detail::visitRefs(detail::selfAs<T>(self)->*member, [&](const auto& ref, const std::string& suffix) {
-                    if (!ref) found = suffix;
-                    return found.has_value();
-                });
-                return found;
-            };
-        }
-        for (auto& existing : info_.fields)
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return *this;
-            }
-        info_.fields.push_back(std::move(f));
+        f.ops = FieldOpsOf<M>::Get();
+        f.at = &detail::fieldAt<T, M>;
+        detail::storeMember(f.member, member);
+        detail::AddField(info_, std::move(f));
         return *this;
     }
 
@@ -160,7 +156,7 @@ public:
     // as an error. Call after the fields are registered.
     template <class... N>
     Reflector& required(N... names) {
-        (markRequired(names), ...);
+        (detail::MarkRequired(info_, names), ...);
         return *this;
     }
 
@@ -186,42 +182,29 @@ public:
     Reflector& property(const char* name, G (T::*getter)() const) {
         PropertyInfo p;
         p.name = name;
-        p.get = [getter](const void* self) { return detail::result((detail::selfAs<T>(self)->*getter)()); };
+        p.getter = &detail::getBound<T, G>;
+        detail::storeMember(p.getFn, getter);
         info_.properties.push_back(std::move(p));
         return *this;
     }
     template <class G, class S>
     Reflector& property(const char* name, G (T::*getter)() const, void (T::*setter)(S)) {
         property(name, getter);
-        info_.properties.back().set = [setter](void* self, const Json& j, const RefResolver& r) {
-            (detail::selfAs<T>(self)->*setter)(detail::Arg<S>::From(j, r));
-        };
+        PropertyInfo& p = info_.properties.back();
+        p.setter = &detail::setBound<T, S>;
+        detail::storeMember(p.setFn, setter);
         return *this;
     }
 
 private:
-    void markRequired(const char* name) {
-        for (auto& f : info_.fields)
-            if (f.name == name && f.firstEmpty) {
-                f.required = true;
-                return;
-            }
-        throw std::logic_error(std::string("required: '") + name + "' is not a reference field of " + info_.name);
-    }
-
     template <class R, class F, class... A>
     Reflector& addMethod(const char* name, F fn) {
         MethodInfo m;
         m.name = name;
         m.arity = sizeof...(A);
-        m.invoke = [fn, n = std::string(name)](void* self, const std::vector<Json>& args, const RefResolver& r) -> Json {
-            detail::checkCount(n, sizeof...(A), args.size());
-            return detail::call<T, R, F, A...>(detail::selfAs<T>(self), fn, args, r, std::index_sequence_for<A...>{});
-        };
-        m.check = [n = std::string(name)](const std::vector<Json>& args, const RefResolver& r) {
-            detail::checkCount(n, sizeof...(A), args.size());
-            detail::convertAll<A...>(args, r, std::index_sequence_for<A...>{});
-        };
+        m.call = &detail::callBound<T, R, F, A...>;
+        m.convert = &detail::convertArgs<A...>;
+        detail::storeMember(m.fn, fn);
         info_.methods.push_back(std::move(m));
         return *this;
     }

@@ -103,7 +103,7 @@ std::optional<ValueNode> behaviourField(Behaviour& b, const std::string& seg) {
             if (!ref) throw ReflectError("the behaviour was destroyed");
             return p->get(ref.get());
         });
-        if (p->set)
+        if (p->writable())
             n.set = [ref, p](const Json& j, const RefResolver& r) {
                 if (!ref) throw ReflectError("the behaviour was destroyed");
                 p->set(ref.get(), j, r);

@@ -21,7 +21,7 @@ std::string locateField(const Behaviour& holder, const void* address) {
     const TypeInfo* type = TypeRegistry::FindFor(holder);
     if (!type) return {};
     for (const FieldInfo& f : type->fields)
-        if (f.locate)
+        if (f.holdsRefs())
             if (auto suffix = f.locate(&holder, address)) return f.name + *suffix;
     return {};
 }
@@ -32,6 +32,28 @@ const bool gLocatorInstalled = [] {
 }();
 
 }  // namespace
+
+namespace detail {
+
+void AddField(TypeInfo& info, FieldInfo&& f) {
+    for (auto& existing : info.fields)
+        if (existing.name == f.name) {
+            existing = std::move(f);
+            return;
+        }
+    info.fields.push_back(std::move(f));
+}
+
+void MarkRequired(TypeInfo& info, const char* name) {
+    for (auto& f : info.fields)
+        if (f.name == name && f.holdsRefs()) {
+            f.required = true;
+            return;
+        }
+    throw std::logic_error(std::string("required: '") + name + "' is not a reference field of " + info.name);
+}
+
+}  // namespace detail
 
 TypeInfo* TypeRegistry::add(std::type_index type, const std::string& name) {
     RegistryState& s = state();

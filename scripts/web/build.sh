@@ -40,8 +40,9 @@ say "asset generators in $host"
 cmake --build "$host" -j "$JOBS" --target generated_assets
 
 say "the game with emscripten in $BUILD"
+# A unity build (ROOMIE_UNITY): the native build checks each file's includes.
 emcmake cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DROOMIE_TESTS=OFF -DROOMIE_BENCH=OFF \
-  -DROOMIE_FUZZ=OFF -DROOMIE_WEB_DEPS="$BUILD/deps" \
+  -DROOMIE_FUZZ=OFF -DROOMIE_UNITY="${ROOMIE_WEB_UNITY:-ON}" -DROOMIE_WEB_DEPS="$BUILD/deps" \
   -DROOMIE_HOST_GENERATED_ASSETS="$host/generated-assets" "${launcher[@]}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target roomie
 

@@ -118,13 +118,13 @@ TEST_F(AudioClipTest, AnOggFileGoneOrBrokenBeforeFirstUsePlaysSilent) {
     }
 }
 
-struct BrokenCase {
+struct BrokenClip {
     const char* label;
     Bytes bytes;
     const char* reason;  // a part of the error message
 };
 
-std::vector<BrokenCase> brokenCases() {
+std::vector<BrokenClip> brokenCases() {
     const Bytes pcm = testing::Pcm16({1, 2, 3, 4});
     auto withSpec = [&](auto edit) {
         WavSpec s;
@@ -162,7 +162,7 @@ std::vector<BrokenCase> brokenCases() {
 }
 
 TEST_F(AudioClipTest, BrokenFilesAreErrorsNamingTheAsset) {
-    for (const BrokenCase& c : brokenCases()) {
+    for (const BrokenClip& c : brokenCases()) {
         SCOPED_TRACE(c.label);
         assets.Write("Sounds/broken.wav", c.bytes);
         Assets::ClearCache();

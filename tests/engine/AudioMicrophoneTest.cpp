@@ -17,8 +17,8 @@
 namespace roomie {
 namespace {
 
-constexpr int kRate = 44100;        // samples per second
-constexpr int kPerFrame = 735;      // samples in a 1/60 s frame at kRate
+constexpr int kMicRate = 44100;        // samples per second
+constexpr int kPerFrame = 735;      // samples in a 1/60 s frame at kMicRate
 
 // Sample i of the file holds i (mod 30000), so every position can be checked.
 std::vector<std::int16_t> countingSamples(int n) {
@@ -52,12 +52,12 @@ protected:
 };
 
 TEST_F(AudioMicrophoneTest, WavFileFillsTheRingAtFrameTime) {
-    const int fileSamples = kRate * 3 / 2;  // 1.5 s
+    const int fileSamples = kMicRate * 3 / 2;  // 1.5 s
     UseFile(testing::Wav16(countingSamples(fileSamples)));
     EXPECT_EQ(Microphone::devices(), std::vector<std::string>{"roomie-mic-voice.wav"});
-    auto clip = Microphone::Start("", true, 1, kRate);
+    auto clip = Microphone::Start("", true, 1, kMicRate);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->samples(), kRate);
+    EXPECT_EQ(clip->samples(), kMicRate);
     EXPECT_EQ(clip->channels(), 1);
     EXPECT_TRUE(Microphone::IsRecording(""));
     EXPECT_EQ(Microphone::GetPosition(""), 0);
@@ -69,9 +69,9 @@ TEST_F(AudioMicrophoneTest, WavFileFillsTheRingAtFrameTime) {
 
     Step(80);  // 1.5 s in all: the ring wrapped after 1 s
     const int position = Microphone::GetPosition("");
-    ASSERT_EQ(position, kRate / 2);
-    for (int i : {0, 100, position - 1}) EXPECT_FLOAT_EQ(clip->interleaved()[i], fileSample(kRate + i)) << i;
-    for (int i : {position, kRate - 1}) EXPECT_FLOAT_EQ(clip->interleaved()[i], fileSample(i)) << i;
+    ASSERT_EQ(position, kMicRate / 2);
+    for (int i : {0, 100, position - 1}) EXPECT_FLOAT_EQ(clip->interleaved()[i], fileSample(kMicRate + i)) << i;
+    for (int i : {position, kMicRate - 1}) EXPECT_FLOAT_EQ(clip->interleaved()[i], fileSample(i)) << i;
 
     Step(30);  // past the file's end the microphone hears silence
     EXPECT_FLOAT_EQ(clip->interleaved()[position + 10], 0.0f);
@@ -84,12 +84,12 @@ TEST_F(AudioMicrophoneTest, WavFileFillsTheRingAtFrameTime) {
 }
 
 TEST_F(AudioMicrophoneTest, ARecordingThatDoesNotLoopEndsWhenFull) {
-    UseFile(testing::Wav16(countingSamples(kRate * 2)));
-    auto clip = Microphone::Start("roomie-mic-voice.wav", false, 1, kRate);
+    UseFile(testing::Wav16(countingSamples(kMicRate * 2)));
+    auto clip = Microphone::Start("roomie-mic-voice.wav", false, 1, kMicRate);
     ASSERT_TRUE(clip);
     Step(61);
     EXPECT_FALSE(Microphone::IsRecording(""));
-    EXPECT_FLOAT_EQ(clip->interleaved()[kRate - 1], fileSample(kRate - 1));
+    EXPECT_FLOAT_EQ(clip->interleaved()[kMicRate - 1], fileSample(kMicRate - 1));
     EXPECT_FLOAT_EQ(clip->interleaved()[0], fileSample(0)) << "not overwritten";
 }
 
@@ -98,7 +98,7 @@ TEST_F(AudioMicrophoneTest, StereoAndOtherRatesComeInAsMonoAtTheAskedRate) {
     std::vector<std::int16_t> stereo;
     for (int i = 0; i < 2205; ++i) stereo.insert(stereo.end(), {1000, 3000});
     UseFile(testing::Wav16(stereo, 2, 22050));
-    auto clip = Microphone::Start("", true, 1, kRate);
+    auto clip = Microphone::Start("", true, 1, kMicRate);
     ASSERT_TRUE(clip);
     Step(6);
     EXPECT_EQ(Microphone::GetPosition(""), 6 * kPerFrame);
@@ -111,15 +111,15 @@ TEST_F(AudioMicrophoneTest, NoMicrophoneHasNoDevicesAndRecordsNothing) {
     ASSERT_TRUE(AddMicrophoneSystem(*world, MicrophoneKind::None, "", error));
     EXPECT_TRUE(Microphone::devices().empty());
     Log::Drain();
-    EXPECT_FALSE(Microphone::Start("", true, 10, kRate));
+    EXPECT_FALSE(Microphone::Start("", true, 10, kMicRate));
     EXPECT_FALSE(Microphone::IsRecording(""));
     EXPECT_EQ(Microphone::GetPosition(""), 0);
 }
 
 TEST_F(AudioMicrophoneTest, BadRequestsAndFilesAreRefused) {
     UseFile(testing::Wav16(countingSamples(100)));
-    EXPECT_FALSE(Microphone::Start("another mic", true, 1, kRate));
-    EXPECT_FALSE(Microphone::Start("", true, 0, kRate));
+    EXPECT_FALSE(Microphone::Start("another mic", true, 1, kMicRate));
+    EXPECT_FALSE(Microphone::Start("", true, 0, kMicRate));
     EXPECT_FALSE(Microphone::Start("", true, 1, 10));
     EXPECT_FALSE(Microphone::IsRecording(""));
 
@@ -134,7 +134,7 @@ TEST_F(AudioMicrophoneTest, BadRequestsAndFilesAreRefused) {
 TEST(AudioMicrophoneWithoutSystem, AWorldWithoutAMicrophoneSystemHasNoDevices) {
     World world;
     EXPECT_TRUE(Microphone::devices().empty());
-    EXPECT_FALSE(Microphone::Start("", true, 1, kRate));
+    EXPECT_FALSE(Microphone::Start("", true, 1, kMicRate));
 }
 
 TEST(AudioOpenALCapture, NullDeviceHasNoCapture) {
@@ -142,7 +142,7 @@ TEST(AudioOpenALCapture, NullDeviceHasNoCapture) {
     OpenALCapture capture;
     EXPECT_TRUE(capture.Devices().empty());
     std::string error;
-    EXPECT_FALSE(capture.Open("", kRate, error));
+    EXPECT_FALSE(capture.Open("", kMicRate, error));
 }
 
 }  // namespace

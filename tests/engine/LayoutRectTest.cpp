@@ -19,7 +19,7 @@ struct LayoutCase {
     Rect expected;         // pixels, origin bottom-left
 };
 
-const LayoutCase kCases[] = {
+const LayoutCase kLayoutCases[] = {
     {"stretched over a tall phone", 1080, 2340, 0, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 2340}},
     {"a 100 square in the middle", 1080, 2340, 0, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-50, -50}, {50, 50},
      {490, 1120, 100, 100}},
@@ -64,7 +64,7 @@ void ExpectRect(const Rect& r, const Rect& e) {
 }
 
 TEST_F(LayoutRectTest, AnchorsAndOffsetsPlaceTheRectangle) {
-    for (const LayoutCase& c : kCases) {
+    for (const LayoutCase& c : kLayoutCases) {
         SCOPED_TRACE(c.name);
         RectTransform& rt = MakeRect(c);
         ExpectRect(rt.screenRect(), c.expected);
@@ -73,7 +73,7 @@ TEST_F(LayoutRectTest, AnchorsAndOffsetsPlaceTheRectangle) {
 }
 
 TEST_F(LayoutRectTest, ChildrenLayOutInsideTheirParent) {
-    RectTransform& band = MakeRect(kCases[2]);  // 60, 1860, 960 x 360
+    RectTransform& band = MakeRect(kLayoutCases[2]);  // 60, 1860, 960 x 360
     SceneObject* child = SceneObject::Create("Inner", &band.object());
     RectTransform* inner = child->AddComponent<RectTransform>();
     inner->anchorMin = {0, 0};
@@ -92,7 +92,7 @@ TEST_F(LayoutRectTest, ChildrenLayOutInsideTheirParent) {
 }
 
 TEST_F(LayoutRectTest, TransformScalesAndTurnsAboutThePivotAndMovesInCanvasUnits) {
-    RectTransform& rt = MakeRect(kCases[1]);  // 490, 1120, 100 x 100
+    RectTransform& rt = MakeRect(kLayoutCases[1]);  // 490, 1120, 100 x 100
     rt.transform().localScale({2, 0.5f, 1});
     ExpectRect(rt.screenRect(), {440, 1145, 200, 50});
     rt.transform().localEulerAngles({0, 0, 90});
@@ -104,7 +104,7 @@ TEST_F(LayoutRectTest, TransformScalesAndTurnsAboutThePivotAndMovesInCanvasUnits
 }
 
 TEST_F(LayoutRectTest, SizeDeltaAndAnchoredPositionDeriveFromOffsets) {
-    RectTransform& rt = MakeRect(kCases[3]);  // pivot (1, 0), offsets (-300, 60) .. (-60, 200)
+    RectTransform& rt = MakeRect(kLayoutCases[3]);  // pivot (1, 0), offsets (-300, 60) .. (-60, 200)
     EXPECT_EQ(rt.sizeDelta(), Vector2(240, 140));
     EXPECT_EQ(rt.anchoredPosition(), Vector2(-60, 60));
     rt.sizeDelta({100, 100});  // grows from the pivot: the lower right corner stays
@@ -116,7 +116,7 @@ TEST_F(LayoutRectTest, SizeDeltaAndAnchoredPositionDeriveFromOffsets) {
 }
 
 TEST_F(LayoutRectTest, ContainsFollowsTheTurnedRectangle) {
-    RectTransform& rt = MakeRect(kCases[1]);
+    RectTransform& rt = MakeRect(kLayoutCases[1]);
     rt.sizeDelta({400, 40});
     rt.transform().localEulerAngles({0, 0, 90});  // now 40 wide and 400 tall
     const UiFrame f = rt.screenFrame();

@@ -26,7 +26,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;   // seconds
+constexpr float kAdsManagerFrame = 1.0f / 60.0f;   // seconds
 constexpr float kLoad = 0.5f;            // the network's load delay in these tests
 
 class AdsManagerTest : public ::testing::Test {
@@ -63,7 +63,7 @@ protected:
     }
     void StepSeconds(float seconds) {
         const double end = world->time().unscaledTime + seconds - 1e-6;
-        while (world->time().unscaledTime < end) world->Frame(kFrame);
+        while (world->time().unscaledTime < end) world->Frame(kAdsManagerFrame);
     }
     // Initialised, every unit loaded, and more than 20 s of game time on the pacing timer.
     AdsManager* ReadyAds() {
@@ -304,7 +304,7 @@ TEST_F(MainControllerAdsTest, TheMusicPausesForTheAdvertAndComesBackWhenItCloses
     SoundManager::Instance()->music = music;
     ReadyAds();
     controller->WatchAds();
-    world->Frame(kFrame);
+    world->Frame(kAdsManagerFrame);
     EXPECT_FALSE(music->isPlaying());
     ASSERT_TRUE(network->FailNextLoad("rewarded"));   // the reload after this advert fails
     network->CloseShowing();
@@ -315,7 +315,7 @@ TEST_F(MainControllerAdsTest, TheMusicPausesForTheAdvertAndComesBackWhenItCloses
     StepSeconds(kLoad + 0.1f);
     ASSERT_FALSE(AdsManager::Instance()->IsRewardedAdLoaded());
     controller->WatchAds();
-    world->Frame(kFrame);
+    world->Frame(kAdsManagerFrame);
     EXPECT_TRUE(music->isPlaying());
 }
 

@@ -18,7 +18,7 @@
 namespace roomie {
 namespace {
 
-const std::vector<std::string> kEmotions = {"Happy", "Laugh", "Surprised", "Angry", "Sad", "Dizzy"};
+const std::vector<std::string> kEmotionNames = {"Happy", "Laugh", "Surprised", "Angry", "Sad", "Dizzy"};
 const std::vector<std::string> kRandomIdles = {"Idle2", "Idle3", "Wave", "Sway"};
 const std::vector<std::string> kDances = {"Hip Hop Dancing", "Robot Dance", "Chicken Dance", "Twist Dance",
                                           "Disco Dance"};
@@ -60,7 +60,7 @@ TEST_F(CharacterControllersTest, EveryModeSetHasTheSharedStatesEmotionsAndDances
         // A bought dance move plays on whichever set is installed, and so do the random idles.
         for (const auto& s : kDances) EXPECT_GE(c->FindState(s), 0) << s;
         for (const auto& s : kRandomIdles) EXPECT_GE(c->FindState(s), 0) << s;
-        for (const auto& e : kEmotions) {
+        for (const auto& e : kEmotionNames) {
             ASSERT_TRUE(hasTrigger(*c, "To" + e)) << e;
             const int to = anyStateTarget(*c, "To" + e);
             ASSERT_GE(to, 0) << e;

@@ -11,7 +11,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;  // seconds
+constexpr float kExtrasSafeAreaFrame = 1.0f / 60;  // seconds
 
 class SafeAreaTest : public ::testing::Test {
 protected:
@@ -63,13 +63,13 @@ TEST_F(SafeAreaTest, ReappliesOnlyWhenTheSafeAreaChanges) {
     RectTransform* rect = Panel(1080, 2340, {0, 0, 1080, 2340});
     // Someone else moves the anchors: an unchanged safe area leaves them alone.
     rect->anchorMin = {0.25f, 0.25f};
-    world->Frame(kFrame);
+    world->Frame(kExtrasSafeAreaFrame);
     ExpectAnchors(*rect, {0.25f, 0.25f}, {1, 1}, "unchanged");
     // A rotation brings a new safe area: the panel follows in the next frame.
     world->screen().width = 2340;
     world->screen().height = 1080;
     world->screen().safeArea = {117, 0, 2106, 1080};
-    world->Frame(kFrame);
+    world->Frame(kExtrasSafeAreaFrame);
     ExpectAnchors(*rect, {0.05f, 0}, {0.95f, 1}, "rotated");
 }
 

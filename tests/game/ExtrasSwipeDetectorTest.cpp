@@ -14,7 +14,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;  // seconds
+constexpr float kExtrasSwipeDetectorFrame = 1.0f / 60;  // seconds
 const std::string kRest = "Rest";  // not an idle state: no random animations interfere
 const std::string kLeft = "Spin In Place";
 const std::string kRight = "Spin In Place (Mirror)";
@@ -47,7 +47,7 @@ protected:
         e.position = at;
         world->GetSystem<InputSystem>()->Queue(e);
         animator->Play(kRest);
-        world->Frame(kFrame);
+        world->Frame(kExtrasSwipeDetectorFrame);
         const std::string state = animator->currentStateName();
         return state == kRest ? "" : state;
     }

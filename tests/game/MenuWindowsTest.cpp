@@ -27,7 +27,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.1f;   // seconds; a coarse frame keeps the long timers quick
+constexpr float kMenuWindowsFrame = 0.1f;   // seconds; a coarse frame keeps the long timers quick
 
 class MenuWindowsTest : public testing::ServiceWorldTest {
 protected:
@@ -136,15 +136,15 @@ TEST_F(MenuWindowsTest, TheRatingQuestionComesAfterTheDelayAndAgainAfterNoCounte
     auto stepUntilAsked = [&] {
         float waited = 0;
         while (!dialog->object().activeSelf() && waited < 1000) {
-            world->Frame(kFrame);
-            waited += kFrame;
+            world->Frame(kMenuWindowsFrame);
+            waited += kMenuWindowsFrame;
         }
         return waited;
     };
     EXPECT_NEAR(stepUntilAsked(), 300.1f, 0.15f);   // the first frame past 300 s
     EXPECT_EQ(dialog->dialogText->text, RateTimer::kLikeQuestion);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);          // asking does not stop the game
-    for (int i = 0; i < 100; ++i) world->Frame(kFrame);   // 10 s before the answer
+    for (int i = 0; i < 100; ++i) world->Frame(kMenuWindowsFrame);   // 10 s before the answer
     dialog->_NO_();
     EXPECT_NEAR(stepUntilAsked(), 290.1f, 0.15f);   // counted from the showing, not the answer
 

@@ -26,7 +26,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.02f;  // seconds
+constexpr float kModesMovesFrame = 0.02f;  // seconds
 
 class ModesMovesTest : public ::testing::Test {
 protected:
@@ -69,7 +69,7 @@ protected:
         button->buttonBuy = SceneObject::Create("Buy", row);
         button->buttonDo = SceneObject::Create("Do", row);
         moves->buttonTemplate = row;
-        world->Frame(kFrame);
+        world->Frame(kModesMovesFrame);
         Log::Drain();
     }
     template <class T>
@@ -79,7 +79,7 @@ protected:
     Text* Label(SceneObject* parent, const std::string& name) { return testing::MakeLabel(parent, name); }
     void OpenMoves() {
         moves->Open();
-        world->Frame(kFrame);
+        world->Frame(kModesMovesFrame);
     }
     // The move buttons the window made, in its order (the template comes first and stays hidden).
     MoveButton* Row(int i) const {
@@ -146,7 +146,7 @@ TEST_F(ModesMovesTest, PerformingReturnsToTheMenuAndPlaysTheMovesMusicIfItHasAny
     EXPECT_TRUE(menu->object().activeSelf());
     EXPECT_FALSE(moves->object().activeSelf());
     moves->Open();
-    world->Frame(kFrame);
+    world->Frame(kModesMovesFrame);
     roomMusic->time(3);
     Row(0)->btn_DoMove();
     EXPECT_EQ(roomMusic->clip->name(), "Funky1");

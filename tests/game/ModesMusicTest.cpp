@@ -22,7 +22,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.02f;  // seconds: one physics step a frame
+constexpr float kModesMusicFrame = 0.02f;  // seconds: one physics step a frame
 
 std::shared_ptr<AudioClip> Clip(const std::string& name) { return Assets::TryLoad<AudioClip>("Sounds/" + name); }
 
@@ -57,7 +57,7 @@ protected:
     // The songs go in before the player's first frame, as scene data does.
     void Songs(const std::vector<std::string>& clips) {
         for (const std::string& c : clips) player->songs.push_back({c, Clip(c), SongType::Simple});
-        world->Frame(kFrame);
+        world->Frame(kModesMusicFrame);
     }
     std::string OnSource() const { return source->clip ? source->clip->name() : ""; }
     bool ShowsPause() const { return control->pauseIcon->sprite == control->spritePause; }
@@ -129,7 +129,7 @@ TEST_F(ModesMusicTest, ANameMatchingNoSongOrTwoLogsAnErrorAndLeavesTheSourceAlon
 TEST_F(ModesMusicTest, SteppingOntoTheClipAlreadyOnTheSourceLeavesItAsItIs) {
     Songs({"music/Simple1"});
     player->PauseToggle();
-    world->Frame(kFrame);
+    world->Frame(kModesMusicFrame);
     player->PauseToggle();  // paused
     const float at = source->time();
     player->NextSong();
@@ -147,7 +147,7 @@ TEST_F(ModesMusicTest, PauseToggleLoadsTheCurrentSongIntoAnEmptySource) {
 TEST_F(ModesMusicTest, AnotherClipPausesAndResumesUntilTheNextSongReplacesIt) {
     Songs({"music/Simple1", "music/Simple2"});
     player->PlayMusic(Clip("dance/Dance3"));
-    for (int i = 0; i < 10; ++i) world->Frame(kFrame);
+    for (int i = 0; i < 10; ++i) world->Frame(kModesMusicFrame);
     const float at = source->time();
     EXPECT_FALSE(player->PauseToggle());
     EXPECT_TRUE(player->PauseToggle());
@@ -163,10 +163,10 @@ TEST_F(ModesMusicTest, TheIconFollowsThePlayingStateWithinOnePhysicsStep) {
     control->_PausePlay_();
     EXPECT_TRUE(ShowsPause());
     SoundManager::Instance()->PauseMusic();  // as a dance does
-    world->Frame(kFrame);
+    world->Frame(kModesMusicFrame);
     EXPECT_FALSE(ShowsPause());
     SoundManager::Instance()->UnPauseMusic();
-    world->Frame(kFrame);
+    world->Frame(kModesMusicFrame);
     EXPECT_TRUE(ShowsPause());
     control->_PausePlay_();
     EXPECT_FALSE(ShowsPause());

@@ -29,7 +29,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.01f;  // seconds: fine enough to see the waits
+constexpr float kPunchGamesFrame = 0.01f;  // seconds: fine enough to see the waits
 
 class PunchScene : public ::testing::Test {
 protected:
@@ -47,11 +47,11 @@ protected:
     }
     World& world() { return engine->world(); }
     void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine->Step(kFrame);
+        for (int i = 0; i < n; ++i) engine->Step(kPunchGamesFrame);
     }
     void Seconds(double seconds) {
         const double end = Now() + seconds - 1e-6;
-        while (Now() < end) engine->Step(kFrame);
+        while (Now() < end) engine->Step(kPunchGamesFrame);
     }
     double Now() { return world().time().time; }
 
@@ -215,7 +215,7 @@ TEST_F(Game1Test, AHitBlocksForOneSecondAMissForOnePointThree) {
         Seconds(2.05);
         AimOnly(c.point);
         Space();  // the punch starts in the first of these two frames
-        const double started = Now() - kFrame;
+        const double started = Now() - kPunchGamesFrame;
         Seconds(0.12);
         EXPECT_EQ(CountNamed("Hit Stars") == 1, c.blocked == 1.0) << "stars where the gloves land on the character";
         Seconds(0.38);
@@ -467,7 +467,7 @@ TEST_F(BoxingTest, AWinPlaysTheDefeatThenCoinsThenTheWindowAndNothingStartsAfter
     AimOnly("Head");
     duel->health = 20;
     Space();
-    const double won = Now() - kFrame;
+    const double won = Now() - kPunchGamesFrame;
     Frames(2);
     EXPECT_EQ(State(), "Defeat");
     EXPECT_EQ(CountBursts(), 0);
@@ -499,7 +499,7 @@ TEST_F(BoxingTest, TheFourthMissLosesEvenWithOnePointOfHealthLeftAndTheDuelStart
     double lastPress = 0;
     for (int miss = 1; miss <= 4; ++miss) {
         Space();
-        lastPress = Now() - 2 * kFrame;
+        lastPress = Now() - 2 * kPunchGamesFrame;
         Seconds(0.35);
         std::vector<bool> expected(4, false);
         for (int i = 0; i < miss; ++i) expected[i] = true;

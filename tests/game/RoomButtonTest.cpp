@@ -20,7 +20,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.01f;  // seconds per test frame: fine enough to see the timings
+constexpr float kRoomButtonFrame = 0.01f;  // seconds per test frame: fine enough to see the timings
 const Vector3 kLeftRest{-0.3f, 0.9f, -3.3f};
 const Vector3 kRightRest{0.3f, 0.9f, -3.3f};
 const Vector3 kReach{-0.1f, -0.11f, -0.25f};  // from a button to where the hand goes
@@ -79,7 +79,7 @@ protected:
         BehaviourHooks::PointerUp(*b);
     }
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->Frame(kFrame);
+        for (int i = 0; i < frames; ++i) world->Frame(kRoomButtonFrame);
     }
     static std::string MaterialOf(Button3D* b) {
         return b->object().child(0)->GetComponent<MeshRenderer>()->materials[0]->name;

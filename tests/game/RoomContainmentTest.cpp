@@ -24,7 +24,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;   // seconds per frame
+constexpr float kRoomContainmentFrame = 1.0f / 60.0f;   // seconds per frame
 constexpr float kStill = 0.05f;          // metres per second: slower is at rest
 constexpr float kWallSlack = 0.02f;      // world units a prop may press into a wall's face
 
@@ -47,9 +47,9 @@ protected:
         ASSERT_GE(props.size(), 8u);
     }
     void Frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine->Step(kFrame);
+        for (int i = 0; i < n; ++i) engine->Step(kRoomContainmentFrame);
     }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(s / kRoomContainmentFrame + 0.5f)); }
     void Pointer(InputEvent::Kind kind, Vector2 at) {
         InputEvent e;
         e.kind = kind;
@@ -120,7 +120,7 @@ TEST_F(RoomContainmentTest, ABlastFlicksAndLongDragsLoseNoProp) {
     for (float t = 0; t < 600;) {
         const int moves = random.Range(2, 8), frames = random.Range(3, 20);
         Drag(AnyProp(), moves, frames);
-        t += static_cast<float>(moves * frames + 2) * kFrame;
+        t += static_cast<float>(moves * frames + 2) * kRoomContainmentFrame;
     }
     Seconds(10);
     const RoomBounds* room = World::FindObjectOfType<RoomBounds>();

@@ -17,7 +17,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;  // seconds
+constexpr float kSoundManagerFrame = 1.0f / 60.0f;  // seconds
 
 std::shared_ptr<AudioClip> silentClip(const std::string& name, float seconds) {
     constexpr int kRate = 44100;
@@ -39,7 +39,7 @@ protected:
     }
     void StepSeconds(double seconds) {
         const double end = world->time().time + seconds - 1e-6;
-        while (world->time().time < end) world->Frame(kFrame);
+        while (world->time().time < end) world->Frame(kSoundManagerFrame);
     }
     AudioSource* OnlyOneShot() const {
         if (service->object().childCount() != 1) return nullptr;
@@ -60,7 +60,7 @@ TEST_F(SoundManagerTest, PlayClipPlaysOnAChildNamedAfterTheClipAtTheSavedVolume)
     EXPECT_FLOAT_EQ(s->pitch, 1.2f);
     EXPECT_EQ(s->rolloffMode, AudioRolloffMode::Linear);
     EXPECT_TRUE(s->isPlaying());
-    world->Frame(kFrame);
+    world->Frame(kSoundManagerFrame);
     EXPECT_EQ(world->GetSystem<AudioSystem>()->log().Drain(),
               (Json{{{"clip", "boing"}, {"volume", 0.4}, {"pitch", 1.2}, {"source", "Sound/boing"}}}));
 }
@@ -79,7 +79,7 @@ TEST_F(SoundManagerTest, MissingClipOrSoundsOffPlayNothing) {
     service->PlayClip(nullptr, 1, 1);
     SaveManager::soundsOn(false);
     service->PlayClip(silentClip("boing", 1), 1, 1);
-    world->Frame(kFrame);
+    world->Frame(kSoundManagerFrame);
     EXPECT_EQ(service->object().childCount(), 0);
     EXPECT_EQ(world->GetSystem<AudioSystem>()->log().Drain(), Json::array());
 }
@@ -99,7 +99,7 @@ TEST_F(SoundManagerTest, ButtonClickIsHigherWhenTurningOff) {
     service->ButtonClick(true);
     service->ButtonClick(false);
     service->Click();
-    world->Frame(kFrame);
+    world->Frame(kSoundManagerFrame);
     const Json played = world->GetSystem<AudioSystem>()->log().Drain();
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[0]["clip"], "modeButton");
@@ -117,7 +117,7 @@ TEST_F(SoundManagerTest, MusicVolumeIsSavedVolumeTimesMaximumFromStartUp) {
     service->music = music;
     service->maxMusicVolume = 0.6f;
     SaveManager::musicVolume(0.5f);
-    world->Frame(kFrame);  // Start runs before the first frame's updates
+    world->Frame(kSoundManagerFrame);  // Start runs before the first frame's updates
     EXPECT_FLOAT_EQ(music->volume, 0.3f);
     SaveManager::musicVolume(1);
     EXPECT_FLOAT_EQ(music->volume, 0.3f) << "later changes wait for UpdateMusicVolume";
@@ -129,7 +129,7 @@ TEST_F(SoundManagerTest, MusicVolumeIsSavedVolumeTimesMaximumFromStartUp) {
     service->PauseMusic();
     EXPECT_FALSE(music->isPlaying());
     EXPECT_TRUE(OnlyOneShot()->isPlaying()) << "one-shots are not music";
-    world->Frame(kFrame);
+    world->Frame(kSoundManagerFrame);
     service->UnPauseMusic();
     EXPECT_TRUE(music->isPlaying());
 }
@@ -140,7 +140,7 @@ TEST_F(SoundManagerTest, AServiceMadeOnFirstUseHasNoMusicAndStillStarts) {
     AddEngineSystems(*world, EngineSystemsConfig().WithAudio(AudioBackendKind::Silent));
     SoundManager* made = SoundManager::Instance();
     ASSERT_NE(made, nullptr);
-    world->Frame(kFrame);
+    world->Frame(kSoundManagerFrame);
     made->PauseMusic();
     made->UnPauseMusic();
     EXPECT_FALSE(made->music);
@@ -150,7 +150,7 @@ TEST_F(SoundManagerTest, FixedSoundsPlayByResourcePath) {
     SoundManager::PlaySound("Sounds/tick1");
     SoundManager::PlaySound("Sounds/chwak", 0.8f);
     SoundManager::PlaySound("Sounds/noSuchSound");
-    world->Frame(kFrame);
+    world->Frame(kSoundManagerFrame);
     const Json played = world->GetSystem<AudioSystem>()->log().Drain();
     ASSERT_EQ(played.size(), 2u) << played.dump();
     EXPECT_EQ(played[0]["clip"], "tick1");

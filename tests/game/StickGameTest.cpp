@@ -42,7 +42,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;  // seconds
+constexpr float kStickGameFrame = 1.0f / 60;  // seconds
 constexpr float kFar = 100;          // world x of a stand nobody reaches
 
 class StickGameTest : public ::testing::Test {
@@ -68,7 +68,7 @@ protected:
         });
         std::string error;
         ASSERT_TRUE(world->LoadSceneNow("Game2", error)) << error;
-        world->Frame(kFrame);
+        world->Frame(kStickGameFrame);
         game = GameManager::Instance();
         stick = World::FindObjectOfType<StickController>();
         rotator = World::FindObjectOfType<Rotator>();
@@ -89,15 +89,15 @@ protected:
     // One frame with a touch event in it.
     void Press(int finger = 0) {
         Touch(finger, TouchPhase::Began);
-        world->Frame(kFrame);
+        world->Frame(kStickGameFrame);
     }
     void Release(int finger = 0) {
         Touch(finger, TouchPhase::Ended);
-        world->Frame(kFrame);
+        world->Frame(kStickGameFrame);
     }
     void Step(float seconds) {
         const double end = world->time().unscaledTime + seconds - 1e-6;
-        while (world->time().unscaledTime < end) world->Frame(kFrame);
+        while (world->time().unscaledTime < end) world->Frame(kStickGameFrame);
     }
     float StickScale() const { return stick->transform().localScale().y; }
     bool Walking() { return hero->object().GetComponent<Animator>()->GetBool("go"); }
@@ -165,10 +165,10 @@ TEST_F(StickGameTest, HoldingGrowsTheStickUprightByPointFourLengthsASecondWithIt
     Press();
     Step(1.0f);
     EXPECT_TRUE(stick->isScaling);
-    EXPECT_NEAR(StickScale(), 0.4f, 0.4f * kFrame * 1.5f);
+    EXPECT_NEAR(StickScale(), 0.4f, 0.4f * kStickGameFrame * 1.5f);
     EXPECT_NEAR(stick->transform().localPosition().y, stickLength * 0.5f * StickScale(), 1e-5f);
     Step(2.0f);  // no upper limit
-    EXPECT_NEAR(StickScale(), 1.2f, 0.4f * kFrame * 1.5f);
+    EXPECT_NEAR(StickScale(), 1.2f, 0.4f * kStickGameFrame * 1.5f);
     Release();
     EXPECT_FALSE(stick->isScaling);
     EXPECT_FALSE(game->isGrowable);
@@ -295,7 +295,7 @@ TEST_F(StickGameTest, APressDuringTheReturnAfterAScoreStartsTheNextStickAtOnce) 
     const float returning = hero->position().x;
     Press();
     EXPECT_TRUE(stick->isScaling);
-    EXPECT_LT(StickScale(), 0.4f * kFrame * 1.5f);
+    EXPECT_LT(StickScale(), 0.4f * kStickGameFrame * 1.5f);
     EXPECT_NEAR(rotator->transform().eulerAngles().z, 0, 1e-3f);
     EXPECT_NE(hero->position().x, returning) << "the hero is still on its way back";
     EXPECT_EQ(sounds->mySources->clip, sounds->growSound);
@@ -367,7 +367,7 @@ TEST_F(StickGameTest, ACancelledTouchKeepsTheStickGrowingUntilALaterTouchEnds) {
     PlaceNextStand(kFar);
     Press();
     Touch(0, TouchPhase::Canceled);
-    world->Frame(kFrame);
+    world->Frame(kStickGameFrame);
     Step(0.5f);
     EXPECT_TRUE(stick->isScaling);
     const float grown = StickScale();
@@ -384,12 +384,12 @@ TEST_F(StickGameTest, TheWalkTakesOneSecondWhateverTheDistance) {
         Load();
         PlaceNextStand(kFar);
         Drop(scale);
-        Step(0.3f + kFrame);
+        Step(0.3f + kStickGameFrame);
         ASSERT_TRUE(Walking());
-        Step(1.0f - 2 * kFrame);
+        Step(1.0f - 2 * kStickGameFrame);
         EXPECT_TRUE(Walking());
         EXPECT_LT(hero->position().x, WalkTarget(scale) - 1e-4f);
-        Step(2 * kFrame);
+        Step(2 * kStickGameFrame);
         EXPECT_FALSE(Walking());
     }
 }
@@ -475,7 +475,7 @@ TEST_F(StickGameTest, StandsSlideOneStepInHalfASecondAndLeaversAreDestroyed) {
     Step(0.25f);
     EXPECT_NE(current.get(), nullptr) << "still sliding out";
     EXPECT_EQ(spawner->nextStand.get(), pending);
-    Step(0.25f + kFrame);
+    Step(0.25f + kStickGameFrame);
     EXPECT_EQ(current.get(), nullptr);
     const float half = next->GetComponent<BoxCollider2D>()->size.x * next->transform().localScale().x * 0.5f;
     EXPECT_NEAR(next->transform().position().x, rotator->transform().position().x - half, 1e-5f);
@@ -488,7 +488,7 @@ TEST_F(StickGameTest, WithoutARotatorTheNextStandSlidesToTheFirstStandsPlace) {
     World::DestroyImmediate(&rotator->object());
     SceneObject* next = spawner->nextStand.get();
     next->GetComponent<Stand>()->MoveToStart();
-    Step(0.5f + kFrame);
+    Step(0.5f + kStickGameFrame);
     const float half = next->GetComponent<BoxCollider2D>()->size.x * next->transform().localScale().x * 0.5f;
     EXPECT_NEAR(next->transform().position().x, half - w * 0.5f, 1e-5f);
 }

@@ -25,7 +25,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.02f;  // seconds
+constexpr float kVoiceFrame = 0.02f;  // seconds
 constexpr int kRate = 44100;     // samples per second
 
 TEST(AudioRecorderTimer, ShowsTheWholeSecondsAfterZeroZeroColonZero) {
@@ -82,7 +82,7 @@ protected:
         Step(1);
     }
     void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world->Frame(kFrame);
+        for (int i = 0; i < frames; ++i) world->Frame(kVoiceFrame);
     }
     AudioSource& Source() { return *recorder->object().GetComponent<AudioSource>(); }
 

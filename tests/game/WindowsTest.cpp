@@ -26,7 +26,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 0.01f;  // seconds
+constexpr float kWindowsFrame = 0.01f;  // seconds
 
 class WindowsTest : public testing::ServiceWorldTest {
 protected:
@@ -40,7 +40,7 @@ protected:
         return pitches;
     }
     void Step(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += kFrame) world->Frame(kFrame);
+        for (float t = 0; t < seconds - 1e-6f; t += kWindowsFrame) world->Frame(kWindowsFrame);
     }
 };
 
@@ -53,11 +53,11 @@ TEST_F(WindowsTest, FirstOpeningFindsThePanelCapturesItsSizeAndPopsWithAnOversho
     EXPECT_EQ(w->startSize, Vector3(1, 1, 1));
     EXPECT_FLOAT_EQ(PanelOf(w).localScale().x, 0.9f);
     float largest = 0;
-    for (float t = 0; t < 0.3f; t += kFrame) {
-        world->Frame(kFrame);
+    for (float t = 0; t < 0.3f; t += kWindowsFrame) {
+        world->Frame(kWindowsFrame);
         largest = std::max(largest, PanelOf(w).localScale().x);
     }
-    world->Frame(kFrame);
+    world->Frame(kWindowsFrame);
     EXPECT_GT(largest, 1.0f) << "out-back overshoots";
     EXPECT_FLOAT_EQ(PanelOf(w).localScale().x, 1.0f);
     w->Close();
