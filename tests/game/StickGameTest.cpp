@@ -323,12 +323,12 @@ TEST_F(StickGameTest, ATouchBeganOnTheHomeButtonNeverGrowsTheStick) {
     const Vector2 onHome = *UISystem::ScreenPointOf(*home);
     PlaceNextStand(kFar);
     Touch(0, TouchPhase::Began, onHome);
-    world->Frame(kFrame);
+    world->Frame(kStickGameFrame);
     Step(0.3f);
     EXPECT_FALSE(stick->isScaling);
     Touch(0, TouchPhase::Moved, Vector2(540, 900));
     Touch(0, TouchPhase::Ended, Vector2(540, 900));
-    world->Frame(kFrame);
+    world->Frame(kStickGameFrame);
     Step(2.0f);
     EXPECT_FALSE(game->isGameOver);
     EXPECT_TRUE(game->isGrowable);
@@ -339,7 +339,7 @@ TEST_F(StickGameTest, ATouchBeganOnTheHomeButtonNeverGrowsTheStick) {
 // old scene's window and must not start a stick in the new run.
 TEST_F(StickGameTest, APressThatBeganBeforeTheRestartIsIgnoredByTheNewRun) {
     game->windowGameOver->BUTTON_Restart();
-    world->Frame(kFrame);
+    world->Frame(kStickGameFrame);
     Press();
     stick = World::FindObjectOfType<StickController>();
     game = GameManager::Instance();
@@ -581,7 +581,7 @@ TEST_F(StickGameTest, TheBalancePillFitsAnyBalance) {
     for (const int balance : {100, 99999, 123456, 12345678, 2147483647}) {
         SCOPED_TRACE(balance);
         Wallet::StartWith(balance, "a test");
-        world->Frame(kFrame);
+        world->Frame(kStickGameFrame);
         ASSERT_EQ(text.text, std::to_string(balance));
         EXPECT_EQ(pill.offsetMax.x, right);
         EXPECT_GE(pill.sizeDelta().x, narrowest);
