@@ -98,6 +98,25 @@
     });
   }
 
+  // The wasm compiles while it arrives (as a plain <script> page would), its bytes still counted
+  // on the bar as they pass through; a browser without streaming compiles it once it is whole.
+  function compileWasm(file) {
+    if (!WebAssembly.compileStreaming || typeof TransformStream !== 'function') {
+      return download(file).then(function (bytes) { return WebAssembly.compile(bytes); });
+    }
+    return fetch(file.name).then(function (response) {
+      if (!response.ok) throw new Error(file.name + ': HTTP ' + response.status);
+      const counted = response.body.pipeThrough(new TransformStream({
+        transform: function (chunk, out) {
+          page.loading.loaded += chunk.length;
+          showProgress();
+          out.enqueue(chunk);
+        },
+      }));
+      return WebAssembly.compileStreaming(new Response(counted, {headers: {'Content-Type': 'application/wasm'}}));
+    });
+  }
+
   function runScript(text) {
     return new Promise(function (resolve, reject) {
       const script = document.createElement('script');
@@ -292,16 +311,24 @@
   });
 
   function start() {
-    const problem = webglProblem();
-    if (problem) { page.fail(problem); return; }
     const files = build.files;
     page.loading.total = files.js.size + files.wasm.size + files.data.size;
     showProgress();
-    Promise.all([download(files.js), download(files.wasm), download(files.data)]).then(function (got) {
+    // The downloads start before the WebGL check: making a context can take a few hundred
+    // milliseconds (software rendering), time the network can use.
+    const got = Promise.all([download(files.js), compileWasm(files.wasm), download(files.data)]);
+    const problem = webglProblem();
+    if (problem) { page.fail(problem); got.catch(function () {}); return; }
+    got.then(function (got) {
       showProgress('Starting…');
       window.Module = {
         canvas: $('canvas'),
-        wasmBinary: got[1],
+        // The runtime's imports meet the module compiled above.
+        instantiateWasm: function (imports, ready) {
+          WebAssembly.instantiate(got[1], imports).then(function (instance) { ready(instance, got[1]); })
+            .catch(function (e) { page.fail('start', e && e.message); });
+          return {};
+        },
         getPreloadedPackage: function () { return got[2]; },
         locateFile: function (name) { return name.endsWith('.data') ? files.data.name : name; },
         print: function (text) { console.log(text); },
