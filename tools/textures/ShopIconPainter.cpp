@@ -21,6 +21,17 @@ Paint base() {
     return Paint::linear({0.0f, kTop}, {0.0f, kBottom}, {{0.0f, light}, {0.6f, light}, {1.0f, shade}});
 }
 
+// A colour lit from above, for the stickers that carry their item's own colours (tint white).
+Paint lit(Color colour) {
+    const Color shade = colour.darker(0.18f);
+    return Paint::linear({0.0f, kTop}, {0.0f, kBottom}, {{0.0f, colour}, {0.6f, colour}, {1.0f, shade}});
+}
+
+const Color kRed = Color::hex(0xE5484D);
+const Color kGold = Color::hex(0xF5C242);
+const Color kYellow = Color::hex(0xFFCC33);
+const Color kPink = Color::hex(0xFF8FB8);
+
 const Color kCrease = Color::hex(0xB8C0CF); // folds and seams, darker after tinting
 const Color kShine = Color::hex(0xFFFFFF, 0.8f);
 
@@ -57,13 +68,87 @@ Canvas ShopIconPainter::hat() const {
     return finish(sticker);
 }
 
+Canvas ShopIconPainter::cap() const {
+    // A baseball cap seen from the side: a round dome, its peak reaching out to the right.
+    const Shape dome = Shape::circle({112.0f, 150.0f}, 82.0f).intersect(Shape::halfPlane({0.0f, 156.0f}, {0.0f, 1.0f}));
+    const Shape peak = Shape::ellipse({176.0f, 162.0f}, {66.0f, 18.0f}).rotated(0.08f, {176.0f, 162.0f});
+    Sticker sticker;
+    sticker.layer(peak, lit(kRed.darker(0.08f)));
+    sticker.layer(dome.inflated(4.0f), lit(kRed));
+    sticker.layer(Shape::ellipse({112.0f, 66.0f}, {16.0f, 10.0f}), Paint(Color::hex(0xF7F7F2)));
+    sticker.detail(Shape::arc({112.0f, 156.0f}, 56.0f, kPi, 1.5f * kPi, 4.0f), kRed.darker(0.25f));
+    sticker.detail(Shape::capsule({108.0f, 72.0f}, {112.0f, 152.0f}, 4.0f), kRed.darker(0.25f));
+    sticker.detail(Shape::capsule({62.0f, 110.0f}, {74.0f, 92.0f}, 6.0f), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::partyHat() const {
+    // A tall cone with a pompom and polka dots, on a band.
+    const Shape cone = Shape::polygon({{128.0f, 54.0f}, {188.0f, 196.0f}, {68.0f, 196.0f}}).inflated(8.0f);
+    const Shape band = Shape::box({128.0f, 200.0f}, {70.0f, 16.0f}, 14.0f);
+    const Shape pompom = Shape::circle({128.0f, 46.0f}, 26.0f);
+    Sticker sticker;
+    sticker.layer(cone, lit(kYellow));
+    sticker.layer(band, lit(kPink));
+    sticker.layer(pompom, lit(kPink));
+    const Shape dots = Shape::circle({116.0f, 112.0f}, 10.0f)
+                           .unite(Shape::circle({146.0f, 146.0f}, 11.0f))
+                           .unite(Shape::circle({104.0f, 168.0f}, 11.0f))
+                           .unite(Shape::circle({160.0f, 182.0f}, 8.0f));
+    sticker.detail(dots.intersect(cone), kPink);
+    sticker.detail(Shape::capsule({80.0f, 200.0f}, {176.0f, 200.0f}, 3.0f), Color::hex(0xFFFFFF, 0.6f));
+    sticker.detail(Shape::circle({120.0f, 38.0f}, 8.0f), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::crown() const {
+    // A band with five points, a ball on each tip and jewels along the band.
+    constexpr float kPointTops[5] = {94.0f, 74.0f, 58.0f, 74.0f, 94.0f}; // px, highest in the middle
+    std::vector<Vec2> outline{{44.0f, 196.0f}};
+    Shape tips = Shape::circle({44.0f, kPointTops[0] - 8.0f}, 13.0f);
+    for (int i = 0; i < 5; ++i) {
+        const float x = 44.0f + 42.0f * static_cast<float>(i);
+        if (i > 0) outline.push_back({x - 21.0f, 146.0f});
+        outline.push_back({x, kPointTops[i]});
+        tips = tips.unite(Shape::circle({x, kPointTops[i] - 8.0f}, 13.0f));
+    }
+    outline.push_back({212.0f, 196.0f});
+    const Shape points = Shape::polygon(outline).inflated(6.0f);
+    const Shape band = Shape::box({128.0f, 184.0f}, {90.0f, 22.0f}, 8.0f);
+    Sticker sticker;
+    sticker.layer(points, lit(kGold));
+    sticker.layer(tips, lit(kGold));
+    sticker.layer(band, lit(kGold.darker(0.06f)));
+    sticker.detail(Shape::circle({128.0f, 184.0f}, 13.0f), kRed);
+    sticker.detail(Shape::circle({78.0f, 184.0f}, 10.0f).unite(Shape::circle({178.0f, 184.0f}, 10.0f)), Color::hex(0x3D8BE5));
+    sticker.detail(Shape::box({128.0f, 160.0f}, {86.0f, 3.0f}), kGold.darker(0.3f));
+    sticker.detail(Shape::capsule({66.0f, 104.0f}, {66.0f, 138.0f}, 5.0f), kShine);
+    return finish(sticker);
+}
+
 Canvas ShopIconPainter::glasses() const {
+    return spectacles(base(), Color::hex(0x3A4A6E));
+}
+
+Canvas ShopIconPainter::roundGlasses() const {
+    return spectacles(lit(Color::hex(0x3A4260)), Color::hex(0xDCEEFF));
+}
+
+Canvas ShopIconPainter::sunglasses() const {
+    return spectacles(lit(Color::hex(0x3A4260)), Color::hex(0x1B1F2E));
+}
+
+Canvas ShopIconPainter::pinkShades() const {
+    return spectacles(lit(kGold), kPink);
+}
+
+Canvas ShopIconPainter::spectacles(const Paint& frame, Color lens) const {
     const Shape rims = Shape::circle({80.0f, 134.0f}, 44.0f).unite(Shape::circle({176.0f, 134.0f}, 44.0f));
     const Shape bridge = Shape::arc({128.0f, 134.0f}, 18.0f, kPi, 2.0f * kPi, 7.0f);
     const Shape arms = Shape::capsule({36.0f, 122.0f}, {18.0f, 104.0f}, 7.0f).unite(Shape::capsule({220.0f, 122.0f}, {238.0f, 104.0f}, 7.0f));
     Sticker sticker;
-    sticker.layer(rims.unite(bridge).unite(arms), base());
-    sticker.detail(Shape::circle({80.0f, 134.0f}, 32.0f).unite(Shape::circle({176.0f, 134.0f}, 32.0f)), Color::hex(0x3A4A6E));
+    sticker.layer(rims.unite(bridge).unite(arms), frame);
+    sticker.detail(Shape::circle({80.0f, 134.0f}, 32.0f).unite(Shape::circle({176.0f, 134.0f}, 32.0f)), lens);
     sticker.detail(Shape::capsule({66.0f, 118.0f}, {80.0f, 110.0f}, 5.0f).unite(Shape::capsule({162.0f, 118.0f}, {176.0f, 110.0f}, 5.0f)),
                    kShine);
     return finish(sticker);

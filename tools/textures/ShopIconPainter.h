@@ -5,14 +5,20 @@
 namespace roomie {
 
 // Shop stickers, one per kind of product, 256x256, painted near-white with a navy outline so the
-// game tints each product's picture with its own colour (the same sticker serves every hat).
+// game tints each product's picture with its own colour (hats, glasses and the like each have their own).
 class ShopIconPainter {
 public:
     static constexpr int kSize = 256; // px
 
     Canvas outfit() const;
     Canvas hat() const;
+    Canvas cap() const;
+    Canvas partyHat() const;
+    Canvas crown() const;
     Canvas glasses() const;
+    Canvas roundGlasses() const;
+    Canvas sunglasses() const;
+    Canvas pinkShades() const;
     Canvas bowTie() const;
     Canvas shirt() const;
     Canvas shorts() const;
@@ -29,6 +35,9 @@ public:
     Canvas lights() const;
     Canvas balloons() const;
     Canvas rocket() const;
+
+private:
+    Canvas spectacles(const Paint& frame, Color lens) const;
 };
 
 } // namespace roomie

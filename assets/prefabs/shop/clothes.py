@@ -28,7 +28,8 @@ MATERIALS = {
     "cloth_denim": {"color": "#4C6FB0"}, "cloth_green": {"color": "#47B86B"}, "cloth_orange": {"color": "#FF9A3C"},
     "cloth_stripes": {"color": "#FFFFFF", "texture": "Textures/wall_stripes", "mainTextureScale": [3, 2]},
     "gold": {"color": "#F5C242"}, "lens_dark": {"color": "#1B1F2E"},
-    "lens_pink": {"color": "#FF7FB0", "transparent": True}, "rim_dark": {"color": "#232838"},
+    "lens_pink": {"color": [1.0, 0.5, 0.69, 0.55], "transparent": True}, "rim_dark": {"color": "#232838"},
+    "lens_clear": {"color": [0.8, 0.92, 1.0, 0.22], "transparent": True},
     "horn": {"color": "#F1E6D0"}, "flower_yellow": {"color": "#FFD43B"}, "flower_blue": {"color": "#2F7DE1"},
     "leaf_green": {"color": "#3E9E55"}, "rubber": {"color": "#F3F1EC"},
 }
@@ -141,19 +142,20 @@ def hats():
         crown.append(part("Spike %d" % i, "Cone", "gold", (x, 0.92, z), [0.09, 0.12, 0.09]))
         crown.append(part("Jewel %d" % i, "Sphere", "cloth_red", (round(x * 1.08, 4), 0.8, round(z * 1.08, 4)), 0.045))
     return [
-        Piece("head.cap", "Red Cap", "Head", 60, HEAD, cap, icon="shop_hat", tint="#E5484D"),
-        Piece("head.party", "Party Hat", "Head", 120, HEAD, party, icon="shop_hat", tint="#FFCC33"),
-        Piece("head.crown", "Royal Crown", "Head", 900, HEAD, crown, icon="shop_hat", tint="#F5C242"),
+        Piece("head.cap", "Red Cap", "Head", 60, HEAD, cap, icon="shop_cap"),
+        Piece("head.party", "Party Hat", "Head", 120, HEAD, party, icon="shop_partyhat"),
+        Piece("head.crown", "Royal Crown", "Head", 900, HEAD, crown, icon="shop_crown"),
     ]
 
 
 def spectacles(rim, lens):
-    # Rings face the camera (-z) a little in front of the eyes; the arms sink into the head's sides.
+    # Thin rims face the camera (-z) a little in front of the eyes, so the eyes show through the
+    # lenses; the arms sink into the head's sides.
     parts = []
     for side, x in (("L", 0.115), ("R", -0.115)):
-        parts.append(part("Rim " + side, "Torus", rim, (x, 0.4, -0.43), [0.25, 0.12, 0.25], (90, 0, 0)))
+        parts.append(part("Rim " + side, "Ring", rim, (x, 0.4, -0.43), [0.24, 0.4, 0.24], (90, 0, 0)))
         if lens:
-            parts.append(part("Lens " + side, "Cylinder", lens, (x, 0.4, -0.432), [0.19, 0.005, 0.19], (90, 0, 0)))
+            parts.append(part("Lens " + side, "Cylinder", lens, (x, 0.4, -0.432), [0.2, 0.004, 0.2], (90, 0, 0)))
         parts.append(part("Arm " + side, "Cube", rim, (x * 1.95, 0.41, -0.39), [0.018, 0.018, 0.09], (0, x * 120, 0)))
     parts.append(part("Bridge", "Cube", rim, (0, 0.41, -0.435), [0.06, 0.016, 0.016]))
     return parts
@@ -161,12 +163,12 @@ def spectacles(rim, lens):
 
 def glasses():
     return [
-        Piece("glasses.round", "Round Glasses", "Glasses", 80, HEAD, spectacles("rim_dark", None),
-              icon="shop_glasses", tint="#6C7A99"),
+        Piece("glasses.round", "Round Glasses", "Glasses", 80, HEAD, spectacles("rim_dark", "lens_clear"),
+              icon="shop_glasses_round"),
         Piece("glasses.sun", "Sunglasses", "Glasses", 250, HEAD, spectacles("rim_dark", "lens_dark"),
-              icon="shop_glasses", tint="#3A4260"),
+              icon="shop_sunglasses"),
         Piece("glasses.star", "Pink Shades", "Glasses", 400, HEAD, spectacles("gold", "lens_pink"),
-              icon="shop_glasses", tint="#FF8FB8"),
+              icon="shop_shades"),
     ]
 
 
