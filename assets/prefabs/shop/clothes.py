@@ -41,6 +41,7 @@ HAIR_MESHES = ["Body/Torso/Head/HeadMesh", "Body/Torso/ArmL/HandL", "Body/Torso/
 HEAD = "Body/Torso/Head"
 TORSO = "Body/Torso"
 LEG = {"L": "Body/LegL", "R": "Body/LegR"}
+ARM = {"L": "Body/Torso/ArmL", "R": "Body/Torso/ArmR"}
 FOOT = {"L": "Body/LegL/FootL", "R": "Body/LegR/FootR"}
 
 
@@ -191,19 +192,24 @@ def neckwear():
 
 
 def shirts():
-    # A shell a little larger than the torso all round; its top hides inside the head.
+    # A shell a little larger than the torso all round; its top hides inside the head, and its front
+    # reaches over the neck so a bow tie worn with it stays under the shirt.
     def shell(material):
-        return part("Shell", "Capsule", material, (0, 0.28, 0), [0.67, 0.355, 0.64])
-    tux = [shell("cloth_navy"),
+        return [part("Shell", "Capsule", material, (0, 0.28, 0), [0.67, 0.355, 0.64]),
+                part("Neckline", "Sphere", material, (0, 0.52, -0.145), [0.44, 0.26, 0.27])]
+    tux = shell("cloth_navy")[:1] + [
            part("Front", "Sphere", "cloth_white", (0, 0.33, -0.268), [0.26, 0.5, 0.12]),
            part("Button 1", "Sphere", "rim_dark", (0, 0.38, -0.325), 0.03),
            part("Button 2", "Sphere", "rim_dark", (0, 0.26, -0.325), 0.03)]
-    return [
-        Piece("shirt.tee", "Sky Tee", "Shirt", 100, TORSO, [shell("cloth_sky")], icon="shop_shirt", tint="#5CB6F2"),
-        Piece("shirt.sweater", "Stripy Sweater", "Shirt", 350, TORSO, [shell("cloth_stripes")], icon="shop_shirt",
-              tint="#9ED8C6"),
-        Piece("shirt.tux", "Tuxedo", "Shirt", 800, TORSO, tux, icon="shop_shirt", tint="#26325A"),
-    ]
+    tee = Piece("shirt.tee", "Sky Tee", "Shirt", 100, TORSO, shell("cloth_sky"), icon="shop_shirt", tint="#5CB6F2")
+    sweater = Piece("shirt.sweater", "Stripy Sweater", "Shirt", 350, TORSO, shell("cloth_stripes"), icon="shop_shirt",
+                    tint="#9ED8C6")
+    tuxedo = Piece("shirt.tux", "Tuxedo", "Shirt", 800, TORSO, tux, icon="shop_shirt", tint="#26325A")
+    # Sleeves: a tee's stop short on the upper arm, the sweater's and the tuxedo's reach the wrist.
+    tee.sleeves = ("cloth_sky", 0.16)
+    sweater.sleeves = ("cloth_stripes", 0.36)
+    tuxedo.sleeves = ("cloth_navy", 0.36)
+    return [tee, sweater, tuxedo]
 
 
 def legwear():
@@ -239,15 +245,24 @@ def shoes():
     return out
 
 
+def limb_nodes(name, material, length, top, radius):
+    """A tube of that material and length on each of a pair of limbs, its top at `top`."""
+    half = length / 2
+    def tube():
+        return [part("Tube", "Cylinder", material, (0, round(top - half, 4), 0), [radius, round(half, 4), radius])]
+    return {side: {"name": name + " " + side, "children": tube()} for side in ("L", "R")}
+
+
 def all_pieces():
     pieces = outfits() + hats() + glasses() + neckwear() + shirts() + legwear() + shoes()
     for p in pieces:
         legs = getattr(p, "legs", None)
         if legs:
-            mat, length = legs
-            half = length / 2
-            tube = lambda: [part("Tube", "Cylinder", mat, (0, round(0.02 - half, 4), 0), [0.25, round(half, 4), 0.25])]
-            p.leg_nodes = {side: {"name": p.name + " " + side, "children": tube()} for side in ("L", "R")}
+            p.leg_nodes = limb_nodes(p.name, legs[0], legs[1], 0.02, 0.25)
+        sleeves = getattr(p, "sleeves", None)
+        if sleeves:
+            # The arm capsule runs from its shoulder at y 0.02 down to the wrist at -0.36, 0.19 across.
+            p.arm_nodes = limb_nodes(p.name, sleeves[0], sleeves[1], 0.05, 0.23)
     return pieces
 
 
@@ -264,13 +279,12 @@ def dress(prefab):
     for p in all_pieces():
         for bone, node in p.nodes():
             find(bone).setdefault("children", []).append(node)
-        legs = getattr(p, "leg_nodes", None)
-        if legs:
-            others = []
-            for side, node in legs.items():
+        others = []
+        for bones, nodes in ((LEG, getattr(p, "leg_nodes", None)), (ARM, getattr(p, "arm_nodes", None))):
+            for side, node in (nodes or {}).items():
                 node["active"] = False
-                find(LEG[side]).setdefault("children", []).append(node)
-                others.append(ref(LEG[side] + "/" + node["name"]))
-            item = find(p.path)
-            item["behaviours"].append({"type": "ClothPair", "others": others})
+                find(bones[side]).setdefault("children", []).append(node)
+                others.append(ref(bones[side] + "/" + node["name"]))
+        if others:
+            find(p.path)["behaviours"].append({"type": "ClothPair", "others": others})
     return prefab
