@@ -226,6 +226,34 @@ Canvas ShopIconPainter::rug() const {
     return finish(sticker);
 }
 
+Canvas ShopIconPainter::tiles() const {
+    // A square of four tiles with grout between them.
+    const Shape square = Shape::box({128.0f, 132.0f}, {92.0f, 92.0f}, 14.0f);
+    Sticker sticker;
+    sticker.layer(square, base());
+    sticker.detail(Shape::box({128.0f, 132.0f}, {92.0f, 5.0f}).unite(Shape::box({128.0f, 132.0f}, {5.0f, 92.0f})).intersect(square),
+                   kCrease);
+    sticker.detail(Shape::capsule({60.0f, 62.0f}, {96.0f, 62.0f}, 5.0f).unite(Shape::capsule({160.0f, 144.0f}, {196.0f, 144.0f}, 5.0f)),
+                   kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::boards() const {
+    // Floorboards: four planks with staggered joints.
+    const Shape square = Shape::box({128.0f, 132.0f}, {92.0f, 92.0f}, 14.0f);
+    Shape seams = Shape::box({128.0f, 86.0f}, {92.0f, 3.0f})
+                      .unite(Shape::box({128.0f, 132.0f}, {92.0f, 3.0f}))
+                      .unite(Shape::box({128.0f, 178.0f}, {92.0f, 3.0f}));
+    const float joints[4] = {92.0f, 168.0f, 118.0f, 70.0f}; // px across, one per plank
+    for (int i = 0; i < 4; ++i)
+        seams = seams.unite(Shape::box({joints[i], 63.0f + 46.0f * static_cast<float>(i)}, {3.0f, 23.0f}));
+    Sticker sticker;
+    sticker.layer(square, base());
+    sticker.detail(seams.intersect(square), kCrease);
+    sticker.detail(Shape::capsule({150.0f, 104.0f}, {190.0f, 104.0f}, 4.0f), kShine);
+    return finish(sticker);
+}
+
 Canvas ShopIconPainter::table() const {
     const Shape top = Shape::box({128.0f, 96.0f}, {100.0f, 16.0f}, 10.0f);
     const Shape legs = Shape::box({64.0f, 160.0f}, {12.0f, 56.0f}, 6.0f).unite(Shape::box({192.0f, 160.0f}, {12.0f, 56.0f}, 6.0f));

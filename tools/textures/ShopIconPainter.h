@@ -25,6 +25,8 @@ public:
     Canvas shoe() const;
     Canvas wallpaper() const;
     Canvas rug() const;
+    Canvas tiles() const;
+    Canvas boards() const;
     Canvas table() const;
     Canvas plant() const;
     Canvas scarf() const;

@@ -91,6 +91,8 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"shop_shoe.png", [=] { return shop.shoe(); }},
         {"shop_wallpaper.png", [=] { return shop.wallpaper(); }},
         {"shop_rug.png", [=] { return shop.rug(); }},
+        {"shop_tiles.png", [=] { return shop.tiles(); }},
+        {"shop_boards.png", [=] { return shop.boards(); }},
         {"shop_table.png", [=] { return shop.table(); }},
         {"shop_plant.png", [=] { return shop.plant(); }},
         {"shop_scarf.png", [=] { return shop.scarf(); }},
