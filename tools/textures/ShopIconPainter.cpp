@@ -57,6 +57,45 @@ Canvas ShopIconPainter::outfit() const {
     return finish(sticker);
 }
 
+Canvas ShopIconPainter::bunny() const {
+    // The plush's head with long bunny ears, pink inside.
+    const Shape head = Shape::circle({128.0f, 158.0f}, 70.0f);
+    const Shape ears = Shape::ellipse({92.0f, 70.0f}, {22.0f, 58.0f})
+                           .rotated(-0.18f, {92.0f, 70.0f})
+                           .unite(Shape::ellipse({164.0f, 70.0f}, {22.0f, 58.0f}).rotated(0.18f, {164.0f, 70.0f}));
+    Sticker sticker;
+    sticker.layer(ears, base());
+    sticker.layer(head, base());
+    sticker.detail(Shape::ellipse({92.0f, 72.0f}, {10.0f, 40.0f})
+                       .rotated(-0.18f, {92.0f, 70.0f})
+                       .unite(Shape::ellipse({164.0f, 72.0f}, {10.0f, 40.0f}).rotated(0.18f, {164.0f, 70.0f}))
+                       .subtract(head.inflated(4.0f)),
+                   Color::hex(0xFFB3C1));
+    sticker.detail(Shape::circle({102.0f, 152.0f}, 11.0f).unite(Shape::circle({154.0f, 152.0f}, 11.0f)), palette::navy);
+    sticker.detail(Shape::arc({128.0f, 176.0f}, 16.0f, 0.25f * kPi, 0.75f * kPi, 4.5f), palette::navy);
+    sticker.detail(Shape::ellipse({90.0f, 182.0f}, {12.0f, 7.0f}).unite(Shape::ellipse({166.0f, 182.0f}, {12.0f, 7.0f})),
+                   Color::hex(0xFFB3C1));
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::cat() const {
+    // The plush's head with pointed cat ears.
+    const Shape head = Shape::circle({128.0f, 146.0f}, 78.0f);
+    const Shape ears = Shape::polygon({{58.0f, 112.0f}, {60.0f, 36.0f}, {118.0f, 76.0f}})
+                           .unite(Shape::polygon({{198.0f, 112.0f}, {196.0f, 36.0f}, {138.0f, 76.0f}}))
+                           .inflated(8.0f);
+    Sticker sticker;
+    sticker.layer(ears, base());
+    sticker.layer(head, base());
+    sticker.detail(Shape::polygon({{70.0f, 92.0f}, {70.0f, 56.0f}, {98.0f, 76.0f}})
+                       .unite(Shape::polygon({{186.0f, 92.0f}, {186.0f, 56.0f}, {158.0f, 76.0f}}))
+                       .subtract(head.inflated(2.0f)),
+                   Color::hex(0xFFB3C1));
+    sticker.detail(Shape::circle({96.0f, 138.0f}, 12.0f).unite(Shape::circle({160.0f, 138.0f}, 12.0f)), Color::hex(0xFFE9A8));
+    sticker.detail(Shape::arc({128.0f, 166.0f}, 18.0f, 0.25f * kPi, 0.75f * kPi, 5.0f), palette::navy);
+    return finish(sticker);
+}
+
 Canvas ShopIconPainter::hat() const {
     const Shape crown = Shape::polygon({{78.0f, 160.0f}, {92.0f, 70.0f}, {164.0f, 70.0f}, {178.0f, 160.0f}}).inflated(12.0f);
     const Shape brim = Shape::ellipse({128.0f, 172.0f}, {104.0f, 26.0f});

@@ -11,6 +11,8 @@ public:
     static constexpr int kSize = 256; // px
 
     Canvas outfit() const;
+    Canvas bunny() const;
+    Canvas cat() const;
     Canvas hat() const;
     Canvas cap() const;
     Canvas partyHat() const;

@@ -77,6 +77,8 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"icon_lock.png", [=] { return icon.lock(); }},
         {"icon_check.png", [=] { return icon.check(); }},
         {"shop_outfit.png", [=] { return shop.outfit(); }},
+        {"shop_bunny.png", [=] { return shop.bunny(); }},
+        {"shop_cat.png", [=] { return shop.cat(); }},
         {"shop_hat.png", [=] { return shop.hat(); }},
         {"shop_cap.png", [=] { return shop.cap(); }},
         {"shop_partyhat.png", [=] { return shop.partyHat(); }},

@@ -30,7 +30,7 @@ MATERIALS = {
     "gold": {"color": "#F5C242"}, "lens_dark": {"color": "#1B1F2E"},
     "lens_pink": {"color": [1.0, 0.5, 0.69, 0.55], "transparent": True}, "rim_dark": {"color": "#232838"},
     "lens_clear": {"color": [0.8, 0.92, 1.0, 0.22], "transparent": True},
-    "horn": {"color": "#F1E6D0"}, "flower_yellow": {"color": "#FFD43B"}, "flower_blue": {"color": "#2F7DE1"},
+    "horn": {"color": "#F1E6D0"}, "ear_pink": {"color": "#FFB7CB"}, "flower_yellow": {"color": "#FFD43B"}, "flower_blue": {"color": "#2F7DE1"},
     "leaf_green": {"color": "#3E9E55"}, "rubber": {"color": "#F3F1EC"},
 }
 
@@ -93,13 +93,45 @@ def outfit(pid, name, price, fur, skin, extras=(), **kw):
     changer = {"type": "OutfitChanger", "bodyMeshes": [ref(p, "MeshRenderer") for p in BODY_MESHES],
                "hairMeshes": [ref(p, "MeshRenderer") for p in HAIR_MESHES],
                "hairMaterial": MAT + skin, "bodyMaterial": MAT + fur}
-    return Piece(pid, name, "Outfit", price, HEAD, list(extras), icon="shop_outfit",
-                 tint=MATERIALS[fur]["color"], behaviours=[changer], **kw)
+    kw.setdefault("icon", "shop_outfit")
+    return Piece(pid, name, "Outfit", price, HEAD, list(extras), tint=MATERIALS[fur]["color"], behaviours=[changer], **kw)
 
 
 def horns():
     return [part("Horn L", "Cone", "horn", (0.17, 0.76, 0.02), [0.1, 0.2, 0.1], (0, 0, -24)),
             part("Horn R", "Cone", "horn", (-0.17, 0.76, 0.02), [0.1, 0.2, 0.1], (0, 0, 24))]
+
+
+def bunny_ears():
+    # Long ears rising from where the bear's round ears sit, wide enough at the foot to cover them.
+    parts = []
+    for side, x, tilt in (("L", 0.27, -6), ("R", -0.27, 6)):
+        parts.append(part("Bunny Ear " + side, "Sphere", "fur_mint", (x, 0.87, 0.02), [0.3, 0.64, 0.16], (0, 0, tilt)))
+        parts.append(part("Bunny Ear Inner " + side, "Sphere", "ear_pink", (x * 1.02, 0.9, -0.045), [0.15, 0.46, 0.04],
+                          (0, 0, tilt)))
+    return parts
+
+
+def cat_ears():
+    # Pointed ears over the bear's round ones, for the night cat.
+    parts = []
+    for side, x, tilt in (("L", 0.26, -18), ("R", -0.26, 18)):
+        parts.append(part("Cat Ear " + side, "Cone", "fur_midnight", (x, 0.76, 0.02), [0.3, 0.36, 0.16], (0, 0, tilt)))
+        parts.append(part("Cat Ear Inner " + side, "Cone", "ear_pink", (x * 0.98, 0.75, -0.055), [0.15, 0.22, 0.02],
+                          (0, 0, tilt)))
+    return parts
+
+
+def calyx():
+    # A strawberry's green star of leaves and its stalk on the crown of the head, seen from the front.
+    parts = [part("Stalk", "Cylinder", "leaf_green", (0, 0.86, 0), [0.05, 0.07, 0.05], (0, 0, 8))]
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + math.pi / 2
+        x, z = round(0.14 * math.cos(a), 4), round(0.14 * math.sin(a), 4)
+        # Each leaf points out from the stalk and droops over the head's curve.
+        parts.append(part("Leaf %d" % i, "Sphere", "leaf_green", (x, 0.77, z), [0.3, 0.08, 0.15],
+                          (0, round(-math.degrees(a), 1), -22)))
+    return parts
 
 
 def wreath():
@@ -117,11 +149,10 @@ def wreath():
 def outfits():
     return [
         outfit("outfit.plush", "Plush", 0, "fur_lilac", "skin_peach", standard=True),
-        outfit("outfit.mint", "Mint Bunny", 150, "fur_mint", "skin_cream"),
+        outfit("outfit.mint", "Mint Bunny", 150, "fur_mint", "skin_cream", extras=bunny_ears(), icon="shop_bunny"),
         outfit("outfit.strawberry", "Strawberry", 400, "fur_strawberry", "skin_blush",
-               extras=[part("Leaf L", "Sphere", "leaf_green", (0.07, 0.77, 0), [0.16, 0.05, 0.08], (0, 30, 20)),
-                       part("Leaf R", "Sphere", "leaf_green", (-0.07, 0.77, 0), [0.16, 0.05, 0.08], (0, -30, -20))]),
-        outfit("outfit.midnight", "Midnight", 1200, "fur_midnight", "skin_moon"),
+               extras=calyx()),
+        outfit("outfit.midnight", "Midnight", 1200, "fur_midnight", "skin_moon", extras=cat_ears(), icon="shop_cat"),
         outfit("outfit.scary", "Scary", 0, "fur_scary", "skin_scary", extras=horns(), exclusive=True),
         outfit("outfit.ua", "Ua", 0, "fur_ua", "skin_ua", extras=wreath(), exclusive=True),
     ]
