@@ -227,6 +227,82 @@ Canvas ShopIconPainter::shorts() const {
     return finish(sticker);
 }
 
+Canvas ShopIconPainter::sweater() const {
+    // Long sleeves down to ribbed cuffs, and stripes across.
+    const Shape body = Shape::polygon({{100.0f, 50.0f}, {60.0f, 62.0f}, {34.0f, 104.0f}, {26.0f, 198.0f}, {58.0f, 204.0f},
+                                       {76.0f, 122.0f}, {80.0f, 208.0f}, {176.0f, 208.0f}, {180.0f, 122.0f}, {198.0f, 204.0f},
+                                       {230.0f, 198.0f}, {222.0f, 104.0f}, {196.0f, 62.0f}, {156.0f, 50.0f}, {128.0f, 70.0f}})
+                           .inflated(8.0f);
+    Shape stripes = Shape::box({128.0f, 100.0f}, {120.0f, 9.0f});
+    for (int i = 1; i < 4; ++i) stripes = stripes.unite(Shape::box({128.0f, 100.0f + 34.0f * static_cast<float>(i)}, {120.0f, 9.0f}));
+    Sticker sticker;
+    sticker.layer(body, base());
+    sticker.detail(stripes.intersect(body), kCrease);
+    sticker.detail(Shape::arc({128.0f, 46.0f}, 30.0f, 0.35f, kPi - 0.35f, 5.0f), kCrease);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::tuxedo() const {
+    // A navy jacket open over a white shirt front, with a red bow tie and two buttons.
+    const Shape jacket = Shape::polygon({{100.0f, 50.0f}, {60.0f, 62.0f}, {34.0f, 104.0f}, {26.0f, 198.0f}, {58.0f, 204.0f},
+                                         {76.0f, 122.0f}, {80.0f, 208.0f}, {176.0f, 208.0f}, {180.0f, 122.0f}, {198.0f, 204.0f},
+                                         {230.0f, 198.0f}, {222.0f, 104.0f}, {196.0f, 62.0f}, {156.0f, 50.0f}, {128.0f, 70.0f}})
+                             .inflated(8.0f);
+    const Shape front = Shape::polygon({{104.0f, 56.0f}, {152.0f, 56.0f}, {128.0f, 176.0f}});
+    const Color navy = Color::hex(0x26325A);
+    Sticker sticker;
+    sticker.layer(jacket, lit(navy));
+    sticker.detail(front, Color::hex(0xF7F7F2));
+    sticker.detail(Shape::polygon({{108.0f, 62.0f}, {128.0f, 74.0f}, {108.0f, 86.0f}})
+                       .unite(Shape::polygon({{148.0f, 62.0f}, {128.0f, 74.0f}, {148.0f, 86.0f}}))
+                       .inflated(3.0f),
+                   kRed);
+    sticker.detail(Shape::circle({128.0f, 106.0f}, 5.0f).unite(Shape::circle({128.0f, 130.0f}, 5.0f)), navy.darker(0.3f));
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::trousers() const {
+    const Shape pants = Shape::polygon({{62.0f, 40.0f}, {194.0f, 40.0f}, {212.0f, 222.0f}, {146.0f, 222.0f}, {128.0f, 100.0f},
+                                        {110.0f, 222.0f}, {44.0f, 222.0f}})
+                            .inflated(8.0f);
+    Sticker sticker;
+    sticker.layer(pants, base());
+    sticker.detail(pants.intersect(Shape::box({128.0f, 52.0f}, {120.0f, 12.0f})), kCrease);
+    sticker.detail(pants.intersect(Shape::box({128.0f, 216.0f}, {120.0f, 10.0f})), kCrease);
+    sticker.detail(Shape::capsule({84.0f, 96.0f}, {72.0f, 190.0f}, 5.0f), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::tutu() const {
+    // A waistband over a wide, flared skirt with a frilly hem.
+    const Shape band = Shape::box({128.0f, 82.0f}, {54.0f, 16.0f}, 10.0f);
+    Shape skirt = Shape::polygon({{80.0f, 92.0f}, {176.0f, 92.0f}, {226.0f, 160.0f}, {30.0f, 160.0f}}).inflated(8.0f);
+    for (int i = 0; i < 8; ++i) skirt = skirt.unite(Shape::circle({34.0f + 26.8f * static_cast<float>(i), 170.0f + (i % 2) * 8.0f}, 18.0f));
+    Sticker sticker;
+    sticker.layer(skirt, base());
+    sticker.layer(band, base());
+    Shape pleats = Shape::capsule({104.0f, 104.0f}, {78.0f, 166.0f}, 3.5f);
+    pleats = pleats.unite(Shape::capsule({128.0f, 104.0f}, {128.0f, 170.0f}, 3.5f));
+    pleats = pleats.unite(Shape::capsule({152.0f, 104.0f}, {178.0f, 166.0f}, 3.5f));
+    sticker.detail(pleats, kCrease);
+    sticker.detail(Shape::capsule({92.0f, 80.0f}, {130.0f, 80.0f}, 4.0f), kShine);
+    return finish(sticker);
+}
+
+Canvas ShopIconPainter::boot() const {
+    // A tall rain boot: a shaft up to the calf, a rounded toe and a thick sole.
+    const Shape upper = Shape::polygon({{72.0f, 36.0f}, {136.0f, 36.0f}, {140.0f, 130.0f}, {208.0f, 148.0f}, {216.0f, 180.0f},
+                                        {64.0f, 180.0f}})
+                            .inflated(12.0f);
+    const Shape sole = Shape::box({140.0f, 196.0f}, {88.0f, 14.0f}, 10.0f);
+    Sticker sticker;
+    sticker.layer(upper, base());
+    sticker.layer(sole, Paint(Color::hex(0x3A4260)));
+    sticker.detail(upper.intersect(Shape::box({104.0f, 46.0f}, {60.0f, 10.0f})), kCrease);
+    sticker.detail(Shape::capsule({88.0f, 60.0f}, {88.0f, 150.0f}, 6.0f), kShine);
+    return finish(sticker);
+}
+
 Canvas ShopIconPainter::shoe() const {
     const Shape upper = Shape::polygon({{60.0f, 84.0f}, {122.0f, 84.0f}, {140.0f, 128.0f}, {214.0f, 146.0f}, {222.0f, 176.0f},
                                         {48.0f, 176.0f}})

@@ -23,8 +23,13 @@ public:
     Canvas pinkShades() const;
     Canvas bowTie() const;
     Canvas shirt() const;
+    Canvas sweater() const;
+    Canvas tuxedo() const;
     Canvas shorts() const;
+    Canvas trousers() const;
+    Canvas tutu() const;
     Canvas shoe() const;
+    Canvas boot() const;
     Canvas wallpaper() const;
     Canvas rug() const;
     Canvas tiles() const;

@@ -233,9 +233,9 @@ def shirts():
            part("Button 1", "Sphere", "rim_dark", (0, 0.38, -0.325), 0.03),
            part("Button 2", "Sphere", "rim_dark", (0, 0.26, -0.325), 0.03)]
     tee = Piece("shirt.tee", "Sky Tee", "Shirt", 100, TORSO, shell("cloth_sky"), icon="shop_shirt", tint="#5CB6F2")
-    sweater = Piece("shirt.sweater", "Stripy Sweater", "Shirt", 350, TORSO, shell("cloth_stripes"), icon="shop_shirt",
+    sweater = Piece("shirt.sweater", "Stripy Sweater", "Shirt", 350, TORSO, shell("cloth_stripes"), icon="shop_sweater",
                     tint="#9ED8C6")
-    tuxedo = Piece("shirt.tux", "Tuxedo", "Shirt", 800, TORSO, tux, icon="shop_shirt", tint="#26325A")
+    tuxedo = Piece("shirt.tux", "Tuxedo", "Shirt", 800, TORSO, tux, icon="shop_tuxedo")
     # Sleeves: a tee's stop short on the upper arm, the sweater's and the tuxedo's reach the wrist.
     tee.sleeves = ("cloth_sky", 0.16)
     sweater.sleeves = ("cloth_stripes", 0.36)
@@ -248,14 +248,15 @@ def legwear():
     # hung on the leg bones by dress() and switched with the waist.
     waist = lambda m: part("Waist", "Sphere", m, (0, 0.05, 0), [0.7, 0.24, 0.58])
     pieces = []
-    for pid, name, price, mat, length, tint in (("legs.shorts", "Denim Shorts", 90, "cloth_denim", 0.16, "#4C6FB0"),
-                                                 ("legs.joggers", "Green Joggers", 300, "cloth_green", 0.3, "#47B86B")):
-        pieces.append(Piece(pid, name, "Legs", price, TORSO, [waist(mat)], icon="shop_shorts", tint=tint))
+    for pid, name, price, mat, length, tint, icon in (
+            ("legs.shorts", "Denim Shorts", 90, "cloth_denim", 0.16, "#4C6FB0", "shop_shorts"),
+            ("legs.joggers", "Green Joggers", 300, "cloth_green", 0.3, "#47B86B", "shop_trousers")):
+        pieces.append(Piece(pid, name, "Legs", price, TORSO, [waist(mat)], icon=icon, tint=tint))
         pieces[-1].legs = (mat, length)
     tutu = [waist("cloth_pink"),
             part("Skirt", "Cylinder", "cloth_pink", (0, 0.02, 0), [0.9, 0.03, 0.8]),
             part("Frill", "Torus", "cloth_white", (0, 0.02, 0), [0.92, 0.2, 0.82])]
-    pieces.append(Piece("legs.tutu", "Ballet Tutu", "Legs", 450, TORSO, tutu, icon="shop_shorts", tint="#FF8FB8"))
+    pieces.append(Piece("legs.tutu", "Ballet Tutu", "Legs", 450, TORSO, tutu, icon="shop_tutu", tint="#FF8FB8"))
     return pieces
 
 
@@ -267,11 +268,11 @@ def shoes():
             parts.append(part("Toe", "Sphere", toe, (0, -0.05, -0.38), [0.7, 0.6, 0.4]))
         return parts
     out = []
-    for pid, name, price, upper, sole, toe, tint in (
-            ("foot.sneakers", "Red Sneakers", 70, "cloth_red", "rubber", "rubber", "#E5484D"),
-            ("foot.boots", "Rain Boots", 220, "cloth_yellow", "rim_dark", None, "#FFCC33"),
-            ("foot.gold", "Golden Slippers", 600, "gold", "cloth_red", None, "#F5C242")):
-        out.append(Piece(pid, name, "Foot", price, FOOT["L"], shoe(upper, sole, toe), icon="shop_shoe", tint=tint,
+    for pid, name, price, upper, sole, toe, tint, icon in (
+            ("foot.sneakers", "Red Sneakers", 70, "cloth_red", "rubber", "rubber", "#E5484D", "shop_shoe"),
+            ("foot.boots", "Rain Boots", 220, "cloth_yellow", "rim_dark", None, "#FFCC33", "shop_boot"),
+            ("foot.gold", "Golden Slippers", 600, "gold", "cloth_red", None, "#F5C242", "shop_shoe")):
+        out.append(Piece(pid, name, "Foot", price, FOOT["L"], shoe(upper, sole, toe), icon=icon, tint=tint,
                          pair=(FOOT["R"], shoe(upper, sole, toe))))
     return out
 
