@@ -317,17 +317,42 @@ Canvas ShopIconPainter::shoe() const {
 }
 
 Canvas ShopIconPainter::wallpaper() const {
-    // A roll half unrolled, with a pattern of dots.
-    const Shape sheet = Shape::box({112.0f, 136.0f}, {62.0f, 84.0f}, 8.0f);
-    const Shape roll = Shape::box({188.0f, 96.0f}, {26.0f, 48.0f}, 24.0f);
-    Sticker sticker;
-    sticker.layer(sheet, base());
-    sticker.layer(roll, base());
     Shape dots = Shape::circle({88.0f, 90.0f}, 9.0f);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 2; ++col)
             dots = dots.unite(Shape::circle({88.0f + 48.0f * col + (row % 2) * 24.0f, 90.0f + 40.0f * row}, 9.0f));
-    sticker.detail(dots.intersect(sheet), kCrease);
+    return roll(base(), dots, kCrease);
+}
+
+Canvas ShopIconPainter::plainWall() const {
+    // Paint, not paper: a roller's sheen across the plain sheet.
+    return roll(base(), Shape::capsule({70.0f, 80.0f}, {150.0f, 80.0f}, 5.0f), kShine);
+}
+
+Canvas ShopIconPainter::stripedWall() const {
+    Shape stripes = Shape::box({72.0f, 136.0f}, {9.0f, 90.0f});
+    for (int i = 1; i < 4; ++i) stripes = stripes.unite(Shape::box({72.0f + 28.0f * static_cast<float>(i), 136.0f}, {9.0f, 90.0f}));
+    return roll(base(), stripes, kCrease);
+}
+
+Canvas ShopIconPainter::starryWall() const {
+    // The night sky paper carries its own colours: deep blue with gold stars.
+    Shape stars = Shape::star({86.0f, 92.0f}, 14.0f, 6.0f, 5, -kPi / 2.0f)
+                      .unite(Shape::star({136.0f, 128.0f}, 16.0f, 7.0f, 5, -kPi / 2.0f))
+                      .unite(Shape::star({84.0f, 170.0f}, 12.0f, 5.0f, 5, -kPi / 2.0f))
+                      .unite(Shape::circle({130.0f, 80.0f}, 4.0f))
+                      .unite(Shape::circle({120.0f, 196.0f}, 4.0f));
+    return roll(lit(Color::hex(0x4A57B8)), stars, Color::hex(0xFFD95C));
+}
+
+Canvas ShopIconPainter::roll(const Paint& paper, const Shape& pattern, Color patternColour) const {
+    // A roll half unrolled, its sheet showing the paper's pattern.
+    const Shape sheet = Shape::box({112.0f, 136.0f}, {62.0f, 84.0f}, 8.0f);
+    const Shape rolled = Shape::box({188.0f, 96.0f}, {26.0f, 48.0f}, 24.0f);
+    Sticker sticker;
+    sticker.layer(sheet, paper);
+    sticker.layer(rolled, paper);
+    sticker.detail(pattern.intersect(sheet), patternColour);
     sticker.detail(Shape::circle({188.0f, 72.0f}, 10.0f), kCrease);
     return finish(sticker);
 }

@@ -31,6 +31,9 @@ public:
     Canvas shoe() const;
     Canvas boot() const;
     Canvas wallpaper() const;
+    Canvas plainWall() const;
+    Canvas stripedWall() const;
+    Canvas starryWall() const;
     Canvas rug() const;
     Canvas tiles() const;
     Canvas boards() const;
@@ -47,6 +50,7 @@ public:
 
 private:
     Canvas spectacles(const Paint& frame, Color lens) const;
+    Canvas roll(const Paint& paper, const Shape& pattern, Color patternColour) const;
 };
 
 } // namespace roomie

@@ -171,11 +171,11 @@ def decor_products():
     d = DECOR_ROOT + "/"
     return [
         # The bare room is the standard of each kind: its own wall and boards need no cover.
-        product("Peach Wall", "Wall", "wall.peach", 0, None, "shop_wallpaper", "#FFC9A8", standard=True, variable=True),
-        product("Mint Stripes", "Wall", "wall.stripes", 120, d + "Mint Stripes", "shop_wallpaper", "#9ED8C6",
+        product("Peach Wall", "Wall", "wall.peach", 0, None, "shop_wall_plain", "#FFC9A8", standard=True, variable=True),
+        product("Mint Stripes", "Wall", "wall.stripes", 120, d + "Mint Stripes", "shop_wall_stripes", "#9ED8C6",
                 variable=True),
         product("Sky Dots", "Wall", "wall.dots", 300, d + "Sky Dots", "shop_wallpaper", "#9CCBF5", variable=True),
-        product("Starry Night", "Wall", "wall.night", 650, d + "Starry Night", "shop_wallpaper", "#6F7FD8",
+        product("Starry Night", "Wall", "wall.night", 650, d + "Starry Night", "shop_wall_stars", "#FFFFFF",
                 variable=True),
         product("Wall Clock", "Wall", "wall.clock", 150, d + "Wall Clock", "shop_clock", "#2F7DE1"),
         product("Party Garland", "Wall", "wall.garland", 90, d + "Garland", "shop_garland", "#FF8FB8"),
