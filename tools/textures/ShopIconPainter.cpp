@@ -316,6 +316,18 @@ Canvas ShopIconPainter::shoe() const {
     return finish(sticker);
 }
 
+Canvas ShopIconPainter::blockTable() const {
+    // A painted block with a thin stone top.
+    const Shape block = Shape::box({128.0f, 150.0f}, {76.0f, 66.0f}, 16.0f);
+    const Shape top = Shape::box({128.0f, 84.0f}, {90.0f, 12.0f}, 8.0f);
+    Sticker sticker;
+    sticker.layer(block, base());
+    sticker.layer(top, Paint(Color::hex(0xF7F5F0)));
+    sticker.detail(Shape::capsule({76.0f, 110.0f}, {76.0f, 190.0f}, 5.0f), kShine);
+    sticker.detail(Shape::box({128.0f, 98.0f}, {76.0f, 3.0f}), kCrease);
+    return finish(sticker);
+}
+
 Canvas ShopIconPainter::wallpaper() const {
     Shape dots = Shape::circle({88.0f, 90.0f}, 9.0f);
     for (int row = 0; row < 4; ++row)

@@ -38,6 +38,7 @@ public:
     Canvas tiles() const;
     Canvas boards() const;
     Canvas table() const;
+    Canvas blockTable() const;
     Canvas plant() const;
     Canvas scarf() const;
     Canvas necklace() const;

@@ -104,6 +104,7 @@ std::vector<TextureCatalog::Job> TextureCatalog::jobs() {
         {"shop_tiles.png", [=] { return shop.tiles(); }},
         {"shop_boards.png", [=] { return shop.boards(); }},
         {"shop_table.png", [=] { return shop.table(); }},
+        {"shop_table_block.png", [=] { return shop.blockTable(); }},
         {"shop_plant.png", [=] { return shop.plant(); }},
         {"shop_scarf.png", [=] { return shop.scarf(); }},
         {"shop_necklace.png", [=] { return shop.necklace(); }},

@@ -187,7 +187,7 @@ def decor_products():
         product("Cosy Rug", "Floor", "floor.rug", 0, "Room/Rug", "shop_rug", "#FF9F7A", standard=True),
         product("Round Table", "Table", "table.round", 0, "Room/Table", "shop_table", "#E2AE74", standard=True,
                 variable=True),
-        product("Pink Table", "Table", "table.pink", 150, d + "Pink Table", "shop_table", "#FF9FC0", variable=True),
+        product("Pink Table", "Table", "table.pink", 150, d + "Pink Table", "shop_table_block", "#FF9FC0", variable=True),
         product("Writing Desk", "Table", "table.desk", 350, d + "Desk", "shop_table", "#D9A66B", variable=True),
         product("Marble Table", "Table", "table.marble", 700, d + "Marble Table", "shop_table", "#F4F1EC",
                 variable=True),
