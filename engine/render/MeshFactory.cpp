@@ -18,6 +18,8 @@ constexpr float kMaxBoxSagPixels = 2.5f;
 constexpr float kRoundedRadius = 0.15f;  // world units, of a unit box
 constexpr float kTorusMajor = 0.35f;   // world units
 constexpr float kTorusMinor = 0.15f;   // world units
+constexpr float kRingMajor = 0.45f;    // world units: a ring is a torus 1 across with a thin tube
+constexpr float kRingMinor = 0.05f;    // world units
 constexpr int kPlaneCells = 10;        // per side
 
 using Index = std::uint32_t;
@@ -82,7 +84,7 @@ std::shared_ptr<Mesh> MeshFactory::Get(MeshShape shape, int level) { return slot
 
 bool MeshFactory::HasLevels(MeshShape shape) {
     return shape == MeshShape::Sphere || shape == MeshShape::Capsule || shape == MeshShape::RoundedBox ||
-           shape == MeshShape::Torus || shape == MeshShape::Cylinder;
+           shape == MeshShape::Torus || shape == MeshShape::Cylinder || shape == MeshShape::Ring;
 }
 
 int MeshFactory::LevelFor(MeshShape shape, float boundsRadiusPixels) {
@@ -112,12 +114,14 @@ float MeshFactory::curveShare(MeshShape shape) {
     // Bounding radii of the unit shapes: half the diagonal of their bounds.
     const float cubeBounds = std::sqrt(0.75f), tallBounds = std::sqrt(1.5f);
     const float torusBounds = std::sqrt(2 * 0.25f + kTorusMinor * kTorusMinor);
+    const float ringBounds = std::sqrt(2 * 0.25f + kRingMinor * kRingMinor);
     switch (shape) {
         case MeshShape::Sphere: return 0.5f / cubeBounds;
         case MeshShape::Capsule:
         case MeshShape::Cylinder: return 0.5f / tallBounds;
         // The tube has half the ring's segments, so it strays as a curve of four tube radii would.
         case MeshShape::Torus: return std::max(kTorusMajor + kTorusMinor, 4 * kTorusMinor) / torusBounds;
+        case MeshShape::Ring: return (kRingMajor + kRingMinor) / ringBounds;
         case MeshShape::RoundedBox: return kRoundedRadius / cubeBounds;
         default: return 1;
     }
@@ -134,7 +138,8 @@ std::shared_ptr<Mesh> MeshFactory::Build(MeshShape shape, int level) {
         case MeshShape::Plane: plane(*m); break;
         case MeshShape::Quad: quad(*m); break;
         case MeshShape::RoundedBox: roundedBox(*m, kLevelRoundSteps[level]); break;
-        case MeshShape::Torus: torus(*m, kLevelSegments[level]); break;
+        case MeshShape::Torus: torus(*m, kLevelSegments[level], kTorusMajor, kTorusMinor); break;
+        case MeshShape::Ring: torus(*m, kLevelSegments[level], kRingMajor, kRingMinor); break;
         case MeshShape::Cone: cone(*m); break;
     }
     fixWinding(*m);
@@ -257,15 +262,15 @@ void MeshFactory::roundedBox(Mesh& m, int steps) {
     }
 }
 
-void MeshFactory::torus(Mesh& m, int segments) {
+void MeshFactory::torus(Mesh& m, int segments, float major, float minor) {
     // The tube gets half the ring's segments, rounded up to a multiple of four so its top, bottom
     // and both sides are vertices at every level (the bounds stay those of the full mesh).
     const int tubeSegments = (segments / 2 + 3) / 4 * 4;
-    grid(m, segments, tubeSegments, [](float u, float v) {
+    grid(m, segments, tubeSegments, [major, minor](float u, float v) {
         const float tube = 2 * math::kPi * v;
         const Vector3 ring = around(u, 1, 0);
         const Vector3 n = ring * std::cos(tube) + Vector3(0, std::sin(tube), 0);
-        return std::pair{ring * kTorusMajor + n * kTorusMinor, n};
+        return std::pair{ring * major + n * minor, n};
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in shapes, sized like a typical engine's primitives: a unit cube, a sphere of diameter
 // 1, a capsule and a cylinder 2 high and 1 across (along Y), a 10 x 10 plane facing up, a unit quad
-// facing -Z (towards a default camera), a rounded box, a torus and a cone.
+// facing -Z (towards a default camera), a rounded box, a torus, a cone and a ring
+// (a thin torus 1 across, for rims and hoops).
 #include <memory>
 #include <string>
 
@@ -10,17 +11,17 @@
 
 namespace roomie {
 
-enum class MeshShape { Cube, Sphere, Capsule, Cylinder, Plane, Quad, RoundedBox, Torus, Cone };
+enum class MeshShape { Cube, Sphere, Capsule, Cylinder, Plane, Quad, RoundedBox, Torus, Cone, Ring };
 
 }  // namespace roomie
 
-ROOMIE_ENUM_NAMES(roomie::MeshShape, Cube, Sphere, Capsule, Cylinder, Plane, Quad, RoundedBox, Torus, Cone)
+ROOMIE_ENUM_NAMES(roomie::MeshShape, Cube, Sphere, Capsule, Cylinder, Plane, Quad, RoundedBox, Torus, Cone, Ring)
 
 namespace roomie {
 
 class MeshFactory {
 public:
-    // Levels of detail of the round shapes (sphere, capsule, cylinder, rounded box, torus): 0 is the full mesh, each
+    // Levels of detail of the round shapes (sphere, capsule, cylinder, rounded box, torus, ring): 0 is the full mesh, each
     // further level coarser. Every level has the full mesh's bounds and texture mapping.
     static constexpr int kLevels = 6;
 
@@ -46,7 +47,7 @@ private:
     static void plane(Mesh& m);
     static void quad(Mesh& m);
     static void roundedBox(Mesh& m, int steps);
-    static void torus(Mesh& m, int segments);
+    static void torus(Mesh& m, int segments, float major, float minor);
     static void cone(Mesh& m);
     // Turns every triangle so it faces along its vertices' normals (front faces run
     // counter-clockwise on screen in the engine's left-handed world).

@@ -1,7 +1,7 @@
 #pragma once
 // Switches the room's lamp on and off: its light and the glow of its shade, and the room's mood with
-// them (the room's own lights dim while the lamp is off). Bound to a toggle 3D button, so each press
-// flips it.
+// them (the room's own lights and its ambient light dim while the lamp is off, so the room reads
+// darker, not only warmer). Bound to a toggle 3D button, so each press flips it.
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +13,7 @@ namespace roomie {
 
 class Light;
 class MeshRenderer;
+class RenderSettings;
 
 class LampSwitch : public Behaviour {
     ROOMIE_REFLECT(LampSwitch)
@@ -23,6 +24,8 @@ class LampSwitch : public Behaviour {
     bool isOn = true;
     std::vector<Ref<Light>> roomLights;   // dimmed while the lamp is off
     float offDimming = 0.55f;             // their share of their own intensity then
+    Ref<RenderSettings> look;             // the scene's ambient light, dimmed with them
+    float ambientDimming = 0.55f;         // its share of its own colour then
 
     void Toggle();
 
@@ -32,7 +35,11 @@ protected:
 private:
     void Apply();
 
+    void CaptureOwnLight();
+
     std::vector<float> roomIntensities_;   // the room lights' own, read at the first switch
+    bool captured_ = false;
+    Color ambientSky_, ambientGround_;     // the look's own ambient, read then too
 };
 
 }  // namespace roomie

@@ -148,7 +148,8 @@ TEST_F(RenderFrameTest, ADrawFollowsMovesScalesAndShapeChangesOfAKeptPlacement) 
 // Every level keeps the full mesh's bounds and texture mapping, and a bigger picture never gets a
 // coarser level.
 TEST(MeshLevelsTest, LevelsKeepBoundsAndTextureMapping) {
-    for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::RoundedBox, MeshShape::Torus}) {
+    for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder, MeshShape::RoundedBox, MeshShape::Torus,
+                            MeshShape::Ring}) {
         SCOPED_TRACE(static_cast<int>(shape));
         ASSERT_TRUE(MeshFactory::HasLevels(shape));
         const auto full = MeshFactory::Get(shape, 0);

@@ -97,8 +97,9 @@ Canvas FloorPainter::woodA() const { return wood(false, 0.32f, 11); }
 Canvas FloorPainter::woodB() const { return wood(true, 0.5f, 23); }
 
 Canvas FloorPainter::tileMint() const {
-    const Color face = Color::hex(0xA9E2C8);
-    Canvas canvas = ceramic(face, Color::hex(0xEAF5EF), 31);
+    // A mid mint with darker grout: the room's warm key light washes paler greens out to white.
+    const Color face = Color::hex(0x5FBF98);
+    Canvas canvas = ceramic(face, Color::hex(0x3F8F72), 31);
     // A small cream flower on every tile.
     for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 2; ++i) {

@@ -28,8 +28,9 @@ MATERIALS = {
     "cloth_denim": {"color": "#4C6FB0"}, "cloth_green": {"color": "#47B86B"}, "cloth_orange": {"color": "#FF9A3C"},
     "cloth_stripes": {"color": "#FFFFFF", "texture": "Textures/wall_stripes", "mainTextureScale": [3, 2]},
     "gold": {"color": "#F5C242"}, "lens_dark": {"color": "#1B1F2E"},
-    "lens_pink": {"color": "#FF7FB0", "transparent": True}, "rim_dark": {"color": "#232838"},
-    "horn": {"color": "#F1E6D0"}, "flower_yellow": {"color": "#FFD43B"}, "flower_blue": {"color": "#2F7DE1"},
+    "lens_pink": {"color": [1.0, 0.5, 0.69, 0.55], "transparent": True}, "rim_dark": {"color": "#232838"},
+    "lens_clear": {"color": [0.8, 0.92, 1.0, 0.22], "transparent": True},
+    "horn": {"color": "#F1E6D0"}, "ear_pink": {"color": "#FFB7CB"}, "flower_yellow": {"color": "#FFD43B"}, "flower_blue": {"color": "#2F7DE1"},
     "leaf_green": {"color": "#3E9E55"}, "rubber": {"color": "#F3F1EC"},
 }
 
@@ -40,6 +41,7 @@ HAIR_MESHES = ["Body/Torso/Head/HeadMesh", "Body/Torso/ArmL/HandL", "Body/Torso/
 HEAD = "Body/Torso/Head"
 TORSO = "Body/Torso"
 LEG = {"L": "Body/LegL", "R": "Body/LegR"}
+ARM = {"L": "Body/Torso/ArmL", "R": "Body/Torso/ArmR"}
 FOOT = {"L": "Body/LegL/FootL", "R": "Body/LegR/FootR"}
 
 
@@ -91,13 +93,45 @@ def outfit(pid, name, price, fur, skin, extras=(), **kw):
     changer = {"type": "OutfitChanger", "bodyMeshes": [ref(p, "MeshRenderer") for p in BODY_MESHES],
                "hairMeshes": [ref(p, "MeshRenderer") for p in HAIR_MESHES],
                "hairMaterial": MAT + skin, "bodyMaterial": MAT + fur}
-    return Piece(pid, name, "Outfit", price, HEAD, list(extras), icon="shop_outfit",
-                 tint=MATERIALS[fur]["color"], behaviours=[changer], **kw)
+    kw.setdefault("icon", "shop_outfit")
+    return Piece(pid, name, "Outfit", price, HEAD, list(extras), tint=MATERIALS[fur]["color"], behaviours=[changer], **kw)
 
 
 def horns():
     return [part("Horn L", "Cone", "horn", (0.17, 0.76, 0.02), [0.1, 0.2, 0.1], (0, 0, -24)),
             part("Horn R", "Cone", "horn", (-0.17, 0.76, 0.02), [0.1, 0.2, 0.1], (0, 0, 24))]
+
+
+def bunny_ears():
+    # Long ears rising from where the bear's round ears sit, wide enough at the foot to cover them.
+    parts = []
+    for side, x, tilt in (("L", 0.27, -6), ("R", -0.27, 6)):
+        parts.append(part("Bunny Ear " + side, "Sphere", "fur_mint", (x, 0.87, 0.02), [0.3, 0.64, 0.16], (0, 0, tilt)))
+        parts.append(part("Bunny Ear Inner " + side, "Sphere", "ear_pink", (x * 1.02, 0.9, -0.045), [0.15, 0.46, 0.04],
+                          (0, 0, tilt)))
+    return parts
+
+
+def cat_ears():
+    # Pointed ears over the bear's round ones, for the night cat.
+    parts = []
+    for side, x, tilt in (("L", 0.26, -18), ("R", -0.26, 18)):
+        parts.append(part("Cat Ear " + side, "Cone", "fur_midnight", (x, 0.76, 0.02), [0.3, 0.36, 0.16], (0, 0, tilt)))
+        parts.append(part("Cat Ear Inner " + side, "Cone", "ear_pink", (x * 0.98, 0.75, -0.055), [0.15, 0.22, 0.02],
+                          (0, 0, tilt)))
+    return parts
+
+
+def calyx():
+    # A strawberry's green star of leaves and its stalk on the crown of the head, seen from the front.
+    parts = [part("Stalk", "Cylinder", "leaf_green", (0, 0.86, 0), [0.05, 0.07, 0.05], (0, 0, 8))]
+    for i in range(5):
+        a = 2 * math.pi * i / 5 + math.pi / 2
+        x, z = round(0.14 * math.cos(a), 4), round(0.14 * math.sin(a), 4)
+        # Each leaf points out from the stalk and droops over the head's curve.
+        parts.append(part("Leaf %d" % i, "Sphere", "leaf_green", (x, 0.77, z), [0.3, 0.08, 0.15],
+                          (0, round(-math.degrees(a), 1), -22)))
+    return parts
 
 
 def wreath():
@@ -115,11 +149,10 @@ def wreath():
 def outfits():
     return [
         outfit("outfit.plush", "Plush", 0, "fur_lilac", "skin_peach", standard=True),
-        outfit("outfit.mint", "Mint Bunny", 150, "fur_mint", "skin_cream"),
+        outfit("outfit.mint", "Mint Bunny", 150, "fur_mint", "skin_cream", extras=bunny_ears(), icon="shop_bunny"),
         outfit("outfit.strawberry", "Strawberry", 400, "fur_strawberry", "skin_blush",
-               extras=[part("Leaf L", "Sphere", "leaf_green", (0.07, 0.77, 0), [0.16, 0.05, 0.08], (0, 30, 20)),
-                       part("Leaf R", "Sphere", "leaf_green", (-0.07, 0.77, 0), [0.16, 0.05, 0.08], (0, -30, -20))]),
-        outfit("outfit.midnight", "Midnight", 1200, "fur_midnight", "skin_moon"),
+               extras=calyx()),
+        outfit("outfit.midnight", "Midnight", 1200, "fur_midnight", "skin_moon", extras=cat_ears(), icon="shop_cat"),
         outfit("outfit.scary", "Scary", 0, "fur_scary", "skin_scary", extras=horns(), exclusive=True),
         outfit("outfit.ua", "Ua", 0, "fur_ua", "skin_ua", extras=wreath(), exclusive=True),
     ]
@@ -141,19 +174,20 @@ def hats():
         crown.append(part("Spike %d" % i, "Cone", "gold", (x, 0.92, z), [0.09, 0.12, 0.09]))
         crown.append(part("Jewel %d" % i, "Sphere", "cloth_red", (round(x * 1.08, 4), 0.8, round(z * 1.08, 4)), 0.045))
     return [
-        Piece("head.cap", "Red Cap", "Head", 60, HEAD, cap, icon="shop_hat", tint="#E5484D"),
-        Piece("head.party", "Party Hat", "Head", 120, HEAD, party, icon="shop_hat", tint="#FFCC33"),
-        Piece("head.crown", "Royal Crown", "Head", 900, HEAD, crown, icon="shop_hat", tint="#F5C242"),
+        Piece("head.cap", "Red Cap", "Head", 60, HEAD, cap, icon="shop_cap"),
+        Piece("head.party", "Party Hat", "Head", 120, HEAD, party, icon="shop_partyhat"),
+        Piece("head.crown", "Royal Crown", "Head", 900, HEAD, crown, icon="shop_crown"),
     ]
 
 
 def spectacles(rim, lens):
-    # Rings face the camera (-z) a little in front of the eyes; the arms sink into the head's sides.
+    # Thin rims face the camera (-z) a little in front of the eyes, so the eyes show through the
+    # lenses; the arms sink into the head's sides.
     parts = []
     for side, x in (("L", 0.115), ("R", -0.115)):
-        parts.append(part("Rim " + side, "Torus", rim, (x, 0.4, -0.43), [0.25, 0.12, 0.25], (90, 0, 0)))
+        parts.append(part("Rim " + side, "Ring", rim, (x, 0.4, -0.43), [0.24, 0.4, 0.24], (90, 0, 0)))
         if lens:
-            parts.append(part("Lens " + side, "Cylinder", lens, (x, 0.4, -0.432), [0.19, 0.005, 0.19], (90, 0, 0)))
+            parts.append(part("Lens " + side, "Cylinder", lens, (x, 0.4, -0.432), [0.2, 0.004, 0.2], (90, 0, 0)))
         parts.append(part("Arm " + side, "Cube", rim, (x * 1.95, 0.41, -0.39), [0.018, 0.018, 0.09], (0, x * 120, 0)))
     parts.append(part("Bridge", "Cube", rim, (0, 0.41, -0.435), [0.06, 0.016, 0.016]))
     return parts
@@ -161,12 +195,12 @@ def spectacles(rim, lens):
 
 def glasses():
     return [
-        Piece("glasses.round", "Round Glasses", "Glasses", 80, HEAD, spectacles("rim_dark", None),
-              icon="shop_glasses", tint="#6C7A99"),
+        Piece("glasses.round", "Round Glasses", "Glasses", 80, HEAD, spectacles("rim_dark", "lens_clear"),
+              icon="shop_glasses_round"),
         Piece("glasses.sun", "Sunglasses", "Glasses", 250, HEAD, spectacles("rim_dark", "lens_dark"),
-              icon="shop_glasses", tint="#3A4260"),
+              icon="shop_sunglasses"),
         Piece("glasses.star", "Pink Shades", "Glasses", 400, HEAD, spectacles("gold", "lens_pink"),
-              icon="shop_glasses", tint="#FF8FB8"),
+              icon="shop_shades"),
     ]
 
 
@@ -189,19 +223,24 @@ def neckwear():
 
 
 def shirts():
-    # A shell a little larger than the torso all round; its top hides inside the head.
+    # A shell a little larger than the torso all round; its top hides inside the head, and its front
+    # reaches over the neck so a bow tie worn with it stays under the shirt.
     def shell(material):
-        return part("Shell", "Capsule", material, (0, 0.28, 0), [0.67, 0.355, 0.64])
-    tux = [shell("cloth_navy"),
+        return [part("Shell", "Capsule", material, (0, 0.28, 0), [0.67, 0.355, 0.64]),
+                part("Neckline", "Sphere", material, (0, 0.52, -0.145), [0.44, 0.26, 0.27])]
+    tux = shell("cloth_navy")[:1] + [
            part("Front", "Sphere", "cloth_white", (0, 0.33, -0.268), [0.26, 0.5, 0.12]),
            part("Button 1", "Sphere", "rim_dark", (0, 0.38, -0.325), 0.03),
            part("Button 2", "Sphere", "rim_dark", (0, 0.26, -0.325), 0.03)]
-    return [
-        Piece("shirt.tee", "Sky Tee", "Shirt", 100, TORSO, [shell("cloth_sky")], icon="shop_shirt", tint="#5CB6F2"),
-        Piece("shirt.sweater", "Stripy Sweater", "Shirt", 350, TORSO, [shell("cloth_stripes")], icon="shop_shirt",
-              tint="#9ED8C6"),
-        Piece("shirt.tux", "Tuxedo", "Shirt", 800, TORSO, tux, icon="shop_shirt", tint="#26325A"),
-    ]
+    tee = Piece("shirt.tee", "Sky Tee", "Shirt", 100, TORSO, shell("cloth_sky"), icon="shop_shirt", tint="#5CB6F2")
+    sweater = Piece("shirt.sweater", "Stripy Sweater", "Shirt", 350, TORSO, shell("cloth_stripes"), icon="shop_sweater",
+                    tint="#9ED8C6")
+    tuxedo = Piece("shirt.tux", "Tuxedo", "Shirt", 800, TORSO, tux, icon="shop_tuxedo")
+    # Sleeves: a tee's stop short on the upper arm, the sweater's and the tuxedo's reach the wrist.
+    tee.sleeves = ("cloth_sky", 0.16)
+    sweater.sleeves = ("cloth_stripes", 0.36)
+    tuxedo.sleeves = ("cloth_navy", 0.36)
+    return [tee, sweater, tuxedo]
 
 
 def legwear():
@@ -209,14 +248,15 @@ def legwear():
     # hung on the leg bones by dress() and switched with the waist.
     waist = lambda m: part("Waist", "Sphere", m, (0, 0.05, 0), [0.7, 0.24, 0.58])
     pieces = []
-    for pid, name, price, mat, length, tint in (("legs.shorts", "Denim Shorts", 90, "cloth_denim", 0.16, "#4C6FB0"),
-                                                 ("legs.joggers", "Green Joggers", 300, "cloth_green", 0.3, "#47B86B")):
-        pieces.append(Piece(pid, name, "Legs", price, TORSO, [waist(mat)], icon="shop_shorts", tint=tint))
+    for pid, name, price, mat, length, tint, icon in (
+            ("legs.shorts", "Denim Shorts", 90, "cloth_denim", 0.16, "#4C6FB0", "shop_shorts"),
+            ("legs.joggers", "Green Joggers", 300, "cloth_green", 0.3, "#47B86B", "shop_trousers")):
+        pieces.append(Piece(pid, name, "Legs", price, TORSO, [waist(mat)], icon=icon, tint=tint))
         pieces[-1].legs = (mat, length)
     tutu = [waist("cloth_pink"),
             part("Skirt", "Cylinder", "cloth_pink", (0, 0.02, 0), [0.9, 0.03, 0.8]),
             part("Frill", "Torus", "cloth_white", (0, 0.02, 0), [0.92, 0.2, 0.82])]
-    pieces.append(Piece("legs.tutu", "Ballet Tutu", "Legs", 450, TORSO, tutu, icon="shop_shorts", tint="#FF8FB8"))
+    pieces.append(Piece("legs.tutu", "Ballet Tutu", "Legs", 450, TORSO, tutu, icon="shop_tutu", tint="#FF8FB8"))
     return pieces
 
 
@@ -228,13 +268,21 @@ def shoes():
             parts.append(part("Toe", "Sphere", toe, (0, -0.05, -0.38), [0.7, 0.6, 0.4]))
         return parts
     out = []
-    for pid, name, price, upper, sole, toe, tint in (
-            ("foot.sneakers", "Red Sneakers", 70, "cloth_red", "rubber", "rubber", "#E5484D"),
-            ("foot.boots", "Rain Boots", 220, "cloth_yellow", "rim_dark", None, "#FFCC33"),
-            ("foot.gold", "Golden Slippers", 600, "gold", "cloth_red", None, "#F5C242")):
-        out.append(Piece(pid, name, "Foot", price, FOOT["L"], shoe(upper, sole, toe), icon="shop_shoe", tint=tint,
+    for pid, name, price, upper, sole, toe, tint, icon in (
+            ("foot.sneakers", "Red Sneakers", 70, "cloth_red", "rubber", "rubber", "#E5484D", "shop_shoe"),
+            ("foot.boots", "Rain Boots", 220, "cloth_yellow", "rim_dark", None, "#FFCC33", "shop_boot"),
+            ("foot.gold", "Golden Slippers", 600, "gold", "cloth_red", None, "#F5C242", "shop_shoe")):
+        out.append(Piece(pid, name, "Foot", price, FOOT["L"], shoe(upper, sole, toe), icon=icon, tint=tint,
                          pair=(FOOT["R"], shoe(upper, sole, toe))))
     return out
+
+
+def limb_nodes(name, material, length, top, radius):
+    """A tube of that material and length on each of a pair of limbs, its top at `top`."""
+    half = length / 2
+    def tube():
+        return [part("Tube", "Cylinder", material, (0, round(top - half, 4), 0), [radius, round(half, 4), radius])]
+    return {side: {"name": name + " " + side, "children": tube()} for side in ("L", "R")}
 
 
 def all_pieces():
@@ -242,10 +290,11 @@ def all_pieces():
     for p in pieces:
         legs = getattr(p, "legs", None)
         if legs:
-            mat, length = legs
-            half = length / 2
-            tube = lambda: [part("Tube", "Cylinder", mat, (0, round(0.02 - half, 4), 0), [0.25, round(half, 4), 0.25])]
-            p.leg_nodes = {side: {"name": p.name + " " + side, "children": tube()} for side in ("L", "R")}
+            p.leg_nodes = limb_nodes(p.name, legs[0], legs[1], 0.02, 0.25)
+        sleeves = getattr(p, "sleeves", None)
+        if sleeves:
+            # The arm capsule runs from its shoulder at y 0.02 down to the wrist at -0.36, 0.19 across.
+            p.arm_nodes = limb_nodes(p.name, sleeves[0], sleeves[1], 0.05, 0.23)
     return pieces
 
 
@@ -262,13 +311,12 @@ def dress(prefab):
     for p in all_pieces():
         for bone, node in p.nodes():
             find(bone).setdefault("children", []).append(node)
-        legs = getattr(p, "leg_nodes", None)
-        if legs:
-            others = []
-            for side, node in legs.items():
+        others = []
+        for bones, nodes in ((LEG, getattr(p, "leg_nodes", None)), (ARM, getattr(p, "arm_nodes", None))):
+            for side, node in (nodes or {}).items():
                 node["active"] = False
-                find(LEG[side]).setdefault("children", []).append(node)
-                others.append(ref(LEG[side] + "/" + node["name"]))
-            item = find(p.path)
-            item["behaviours"].append({"type": "ClothPair", "others": others})
+                find(bones[side]).setdefault("children", []).append(node)
+                others.append(ref(bones[side] + "/" + node["name"]))
+        if others:
+            find(p.path)["behaviours"].append({"type": "ClothPair", "others": others})
     return prefab

@@ -171,23 +171,23 @@ def decor_products():
     d = DECOR_ROOT + "/"
     return [
         # The bare room is the standard of each kind: its own wall and boards need no cover.
-        product("Peach Wall", "Wall", "wall.peach", 0, None, "shop_wallpaper", "#FFC9A8", standard=True, variable=True),
-        product("Mint Stripes", "Wall", "wall.stripes", 120, d + "Mint Stripes", "shop_wallpaper", "#9ED8C6",
+        product("Peach Wall", "Wall", "wall.peach", 0, None, "shop_wall_plain", "#FFC9A8", standard=True, variable=True),
+        product("Mint Stripes", "Wall", "wall.stripes", 120, d + "Mint Stripes", "shop_wall_stripes", "#9ED8C6",
                 variable=True),
         product("Sky Dots", "Wall", "wall.dots", 300, d + "Sky Dots", "shop_wallpaper", "#9CCBF5", variable=True),
-        product("Starry Night", "Wall", "wall.night", 650, d + "Starry Night", "shop_wallpaper", "#6F7FD8",
+        product("Starry Night", "Wall", "wall.night", 650, d + "Starry Night", "shop_wall_stars", "#FFFFFF",
                 variable=True),
         product("Wall Clock", "Wall", "wall.clock", 150, d + "Wall Clock", "shop_clock", "#2F7DE1"),
         product("Party Garland", "Wall", "wall.garland", 90, d + "Garland", "shop_garland", "#FF8FB8"),
-        product("Oak Boards", "Floor", "floor.oak", 0, None, "shop_rug", "#E2AE74", standard=True, variable=True),
-        product("Mint Tiles", "Floor", "floor.mint", 250, d + "Mint Tiles", "shop_rug", "#8FDCB8", variable=True),
-        product("Cream Tiles", "Floor", "floor.cream", 400, d + "Cream Tiles", "shop_rug", "#FFE9C4", variable=True),
-        product("Cherry Boards", "Floor", "floor.cherry", 800, d + "Cherry Boards", "shop_rug", "#B8705A",
+        product("Oak Boards", "Floor", "floor.oak", 0, None, "shop_boards", "#E2AE74", standard=True, variable=True),
+        product("Mint Tiles", "Floor", "floor.mint", 250, d + "Mint Tiles", "shop_tiles", "#6CCBA5", variable=True),
+        product("Cream Tiles", "Floor", "floor.cream", 400, d + "Cream Tiles", "shop_tiles", "#FFE9C4", variable=True),
+        product("Cherry Boards", "Floor", "floor.cherry", 800, d + "Cherry Boards", "shop_boards", "#B8705A",
                 variable=True),
         product("Cosy Rug", "Floor", "floor.rug", 0, "Room/Rug", "shop_rug", "#FF9F7A", standard=True),
         product("Round Table", "Table", "table.round", 0, "Room/Table", "shop_table", "#E2AE74", standard=True,
                 variable=True),
-        product("Pink Table", "Table", "table.pink", 150, d + "Pink Table", "shop_table", "#FF9FC0", variable=True),
+        product("Pink Table", "Table", "table.pink", 150, d + "Pink Table", "shop_table_block", "#FF9FC0", variable=True),
         product("Writing Desk", "Table", "table.desk", 350, d + "Desk", "shop_table", "#D9A66B", variable=True),
         product("Marble Table", "Table", "table.marble", 700, d + "Marble Table", "shop_table", "#F4F1EC",
                 variable=True),
@@ -260,7 +260,7 @@ def round_button(name, r, colour, icon, calls, flip=False):
 TABS_CLOTHES = [("Outfit", "Looks", "shop_outfit"), ("Head", "Hats", "shop_hat"), ("Glasses", "Specs", "shop_glasses"),
                 ("Neck", "Neck", "shop_bowtie"), ("Shirt", "Tops", "shop_shirt"), ("Legs", "Pants", "shop_shorts"),
                 ("Foot", "Shoes", "shop_shoe")]
-TABS_DECOR = [("Wall", "Walls", "shop_wallpaper"), ("Floor", "Floors", "shop_rug"), ("Table", "Tables", "shop_table"),
+TABS_DECOR = [("Wall", "Walls", "shop_wallpaper"), ("Floor", "Floors", "shop_boards"), ("Table", "Tables", "shop_table"),
               ("OtherDecor", "Things", "shop_plant")]
 
 TAB_ROW_BOTTOM = 482   # canvas units above the screen's bottom
