@@ -11,6 +11,7 @@
 
 namespace roomie {
 
+// A new shape goes last, and kShapes below counts up to it.
 enum class MeshShape { Cube, Sphere, Capsule, Cylinder, Plane, Quad, RoundedBox, Torus, Cone, Ring };
 
 }  // namespace roomie
@@ -36,7 +37,7 @@ public:
     static int LevelFor(MeshShape shape, float boundsRadiusPixels);
 
 private:
-    static constexpr int kShapes = static_cast<int>(MeshShape::Cone) + 1;
+    static constexpr int kShapes = static_cast<int>(MeshShape::Ring) + 1;  // the last shape above
     static const std::shared_ptr<Mesh>& slot(MeshShape shape, int level);
     // The radius of the shape's curves as a share of its bounding sphere's.
     static float curveShare(MeshShape shape);
