@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,7 +19,6 @@
 namespace roomie {
 
 namespace {
-constexpr float kTwoPi = 6.2831853f;
 constexpr float kStarFrom = 0.4f;   // of a star's size at the start
 }  // namespace
 
@@ -73,7 +73,7 @@ void PurchaseSparkle::Burst() {
         t.localPosition(Vector3(0));
         t.localScale(Vector3(kStarFrom, kStarFrom, 1));
         star->color.a = 1;
-        const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(count);
+        const float angle = 2 * kPi * static_cast<float>(k) / static_cast<float>(count);
         const float reach = kReach * (k % 2 == 0 ? 1.0f : 0.65f);
         const Ref<Image> held(star);
         Tween::MoveLocal(t, Vector3(std::cos(angle) * reach, std::sin(angle) * reach, 0), kSeconds)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/flow/Tween.h"
@@ -17,7 +18,6 @@
 namespace roomie {
 
 namespace {
-constexpr float kTwoPi = 6.2831853f;
 constexpr float kPopFrom = 0.3f;      // of the label's size, where it scales in from
 constexpr float kDrift = 30;          // canvas units "New best!" drifts up as it settles
 constexpr float kStarEnd = 0.35f;     // of a star's size when it has flown
@@ -65,7 +65,7 @@ void RunSummary::Celebrate() {
         Transform& t = star->transform();
         star->object().SetActive(true);
         const Vector3 from = t.localPosition();
-        const float angle = kTwoPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
+        const float angle = 2 * kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
         const float reach = kBurstReach * (k % 2 == 0 ? 1.0f : 0.7f);
         Tween::MoveLocal(t, from + Vector3(std::cos(angle) * reach, std::sin(angle) * reach, 0), kBurstSeconds);
         Tween::Scale(t, Vector3(kStarEnd, kStarEnd, 1), kBurstSeconds);

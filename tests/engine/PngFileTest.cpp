@@ -25,7 +25,7 @@ std::vector<std::uint8_t> noise(int w, int h) {
     return px;
 }
 
-std::string contents(const fs::path& p) {
+std::string fileContents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -45,7 +45,7 @@ TEST_F(PngFileTest, AWriteThatRunsOutOfSpaceFailsAndLeavesTheOldFile) {
     std::string error;
     const auto small = noise(8, 8);
     ASSERT_TRUE(PngFile::Write(target.string(), 8, 8, small.data(), error)) << error;
-    const std::string before = contents(target);
+    const std::string before = fileContents(target);
     // The file-size limit fails the write the way a full disk would; in a child, so it cannot leak.
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -61,7 +61,7 @@ TEST_F(PngFileTest, AWriteThatRunsOutOfSpaceFailsAndLeavesTheOldFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write reported success";
-    EXPECT_EQ(contents(target), before);
+    EXPECT_EQ(fileContents(target), before);
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1) << "no partial file is left behind";

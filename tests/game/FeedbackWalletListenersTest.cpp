@@ -13,7 +13,7 @@
 namespace roomie {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFeedbackFrame = 1.0f / 60;
 
 class WalletListenersTest : public testing::ServiceWorldTest {
 protected:
@@ -34,10 +34,10 @@ protected:
         }
         tally = SceneObject::Create("Tally", layer)->AddComponent<SessionCoins>();
         tally->label = Ref<Text>(Label(layer, "Won"));
-        world->Frame(kFrame);
+        world->Frame(kFeedbackFrame);
     }
     void Step(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += kFrame) world->Frame(kFrame);
+        for (float t = 0; t < seconds - 1e-6f; t += kFeedbackFrame) world->Frame(kFeedbackFrame);
     }
     RectTransform* counter = nullptr;
     CoinFlight* flight = nullptr;
