@@ -73,7 +73,7 @@ void PurchaseSparkle::Burst() {
         t.localPosition(Vector3(0));
         t.localScale(Vector3(kStarFrom, kStarFrom, 1));
         star->color.a = 1;
-        const float angle = 2 * kPi * static_cast<float>(k) / static_cast<float>(count);
+        const float angle = 2 * math::kPi * static_cast<float>(k) / static_cast<float>(count);
         const float reach = kReach * (k % 2 == 0 ? 1.0f : 0.65f);
         const Ref<Image> held(star);
         Tween::MoveLocal(t, Vector3(std::cos(angle) * reach, std::sin(angle) * reach, 0), kSeconds)

@@ -65,7 +65,7 @@ void RunSummary::Celebrate() {
         Transform& t = star->transform();
         star->object().SetActive(true);
         const Vector3 from = t.localPosition();
-        const float angle = 2 * kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
+        const float angle = 2 * math::kPi * (static_cast<float>(k) + 0.5f) / static_cast<float>(count);
         const float reach = kBurstReach * (k % 2 == 0 ? 1.0f : 0.7f);
         Tween::MoveLocal(t, from + Vector3(std::cos(angle) * reach, std::sin(angle) * reach, 0), kBurstSeconds);
         Tween::Scale(t, Vector3(kStarEnd, kStarEnd, 1), kBurstSeconds);
