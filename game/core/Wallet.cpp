@@ -1,5 +1,7 @@
 #include "game/core/Wallet.h"
 
+#include "game/core/Vibration.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -31,7 +33,10 @@ bool Wallet::TrySpend(int amount, std::string_view reason) {
     }
     const int now = balance();
     if (now < amount) return false;
-    if (amount > 0) Store(now - amount);
+    if (amount > 0) {
+        Store(now - amount);
+        Vibration::Play(Buzz::Purchase);
+    }
     return true;
 }
 
