@@ -8,7 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -34,7 +34,7 @@ const Color kSwitchOff(0x9A / 255.0f, 0xA3 / 255.0f, 0xB5 / 255.0f, 1);
 
 void WindowSettings::Reflect(Reflector<WindowSettings>& r) {
     r.base<GUIWindow>();
-    ROOMIE_FIELDS(r, versionText, musicSlider, soundsSlider, vibrationRow, vibrationText, vibrationImage);
+    ROOMIE_FIELDS(r, versionText, musicSlider, soundsSlider, vibrationButton, vibrationText, vibrationImage);
     r.method("UpdateSliders", &WindowSettings::UpdateSliders);
     r.method("UpdateVolumes", &WindowSettings::UpdateVolumes);
     r.method("UpdateVibration", &WindowSettings::UpdateVibration);
@@ -70,9 +70,11 @@ void WindowSettings::UpdateVolumes() {
 }
 
 void WindowSettings::UpdateVibration() {
-    if (SceneObject* row = vibrationRow.get()) row->SetActive(Vibration::available());
-    const bool on = Vibration::on();
-    if (Text* t = vibrationText.get()) t->text = on ? "On" : "Off";
+    // Without a device the switch stays in its place, greyed and dead, so the panel keeps its shape.
+    const bool there = Vibration::available();
+    const bool on = there && Vibration::on();
+    if (Button* b = vibrationButton.get()) b->interactable = there;
+    if (Text* t = vibrationText.get()) t->text = !there ? "None" : on ? "On" : "Off";
     if (Image* i = vibrationImage.get()) i->color = on ? kSwitchOn : kSwitchOff;
 }
 

@@ -7,6 +7,7 @@
 
 namespace roomie {
 
+class Button;
 class Image;
 class Slider;
 class Text;
@@ -20,7 +21,7 @@ class WindowSettings : public GUIWindow {
     Ref<Text> versionText;
     Ref<Slider> musicSlider;
     Ref<Slider> soundsSlider;
-    Ref<SceneObject> vibrationRow;  // hidden where the device has nothing that shakes
+    Ref<Button> vibrationButton;  // greyed and dead where the device has nothing that shakes
     Ref<Text> vibrationText;
     Ref<Image> vibrationImage;
 

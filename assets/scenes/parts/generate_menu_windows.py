@@ -100,11 +100,11 @@ def slider(name, r, field_path, caption):
 
 
 # The vibration row's share of the settings panel: everything under it sits this much lower.
-VIB = 170
+VIB = 190
 
 
 def vibration_switch(r, me):
-    """The vibration switch: a caption and an on/off button, 150 high to touch. Hidden where the device
+    """The vibration switch: a caption and an on/off button, 170 high as the others so its face stays over 140. Greyed where the device
     has nothing that shakes."""
     switch = button("Switch", rect([1, 0], [1, 1], [-300, 0], [0, 0]), GREEN, "On",
                     [click(me, "BUTTON_Vibration")], size=52)
@@ -139,13 +139,13 @@ def settings_window():
         "versionText": me + "/Panel/Version:Text",
         "musicSlider": me + "/Panel/Music/Slider:Slider",
         "soundsSlider": me + "/Panel/Sounds/Slider:Slider",
-        "vibrationRow": me + "/Panel/Vibration",
+        "vibrationButton": me + "/Panel/Vibration/Switch:Button",
         "vibrationText": me + "/Panel/Vibration/Switch/Caption:Text",
         "vibrationImage": me + "/Panel/Vibration/Switch:Image"},
         panel(960, 1620 + VIB, "Settings", BLUE, [
             slider("Music", top(-190, 150), me + "/Panel/Music", "Music"),
             slider("Sounds", top(-360, 150), me + "/Panel/Sounds", "Sounds"),
-            vibration_switch(top(-530, 150), me),
+            vibration_switch(top(-530, 170), me),
             *links,
             body("Promo Label", top(-890 - VIB, 80), "Promo code", 52, NAVY),
             # Shows the digits typed so far (the hint while there are none).
