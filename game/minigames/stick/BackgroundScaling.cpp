@@ -1,5 +1,6 @@
 #include "game/minigames/stick/BackgroundScaling.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -14,8 +15,12 @@ namespace roomie {
 void BackgroundScaling::Reflect(Reflector<BackgroundScaling>& r) { ROOMIE_FIELDS(r, background, backgrounds); }
 
 void BackgroundScaling::Start() {
-    const int index = Random::Range(0, static_cast<int>(backgrounds.size()));
-    object().GetComponent<SpriteRenderer>()->sprite = backgrounds[index];
+    // A scene without pictures or a renderer keeps what it shows, rather than reading past the list.
+    SpriteRenderer* renderer = object().GetComponent<SpriteRenderer>();
+    if (renderer && !backgrounds.empty())
+        renderer->sprite = backgrounds[Random::Range(0, static_cast<int>(backgrounds.size()))];
+    else
+        Log::Error("BackgroundScaling: no backgrounds or no sprite renderer on " + object().name());
     const Vector2 size = ComponentOf<BoxCollider2D>(&*background, *this)->size;
     // 2W across and 2H high: the whole view, stretched if the picture's proportions differ.
     transform().localScale(Vector3(2 * StickCamera::halfWidth() / size.x, 2 * StickCamera::halfHeight() / size.y, 1));
