@@ -1,13 +1,12 @@
 #include "game/core/Wallet.h"
 
-#include "game/core/Vibration.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Vibration.h"
 
 namespace roomie {
 

@@ -9,8 +9,8 @@
 #include "game/character/CharacterAnimation.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SoundManager.h"
-#include "game/modes/PunchTrigger.h"
 #include "game/core/Vibration.h"
+#include "game/modes/PunchTrigger.h"
 
 namespace roomie {
 

@@ -6,8 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Reflect.h"
-#include "game/props/BombBlast.h"
 #include "game/core/Vibration.h"
+#include "game/props/BombBlast.h"
 
 namespace roomie {
 

@@ -1,10 +1,9 @@
 #include "engine/platform/web/WebWindow.h"
 
-#include "engine/haptics/HapticSystem.h"
-#include "engine/haptics/WebHaptics.h"
-
 #include <emscripten.h>
 
+#include "engine/haptics/HapticSystem.h"
+#include "engine/haptics/WebHaptics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/web/WebPage.h"

@@ -6,9 +6,9 @@
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterAnimation.h"
+#include "game/core/Vibration.h"
 #include "game/core/Wallet.h"
 #include "game/minigames/punch/PunchRules.h"
-#include "game/core/Vibration.h"
 
 namespace roomie {
 

@@ -5,8 +5,8 @@
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterAnimation.h"
-#include "game/minigames/punch/PunchRules.h"
 #include "game/core/Vibration.h"
+#include "game/minigames/punch/PunchRules.h"
 
 namespace roomie {
 
