@@ -24,6 +24,7 @@
 #include "game/feedback/DailyGift.h"
 #include "game/feedback/FirstRunHints.h"
 #include "game/feedback/PropKeeper.h"
+#include "game/feedback/RagdollKeeper.h"
 #include "game/feedback/PurchaseSparkle.h"
 #include "game/feedback/RunSummary.h"
 #include "game/feedback/SessionCoins.h"
@@ -231,6 +232,7 @@ void registerFeedback() {
     TypeRegistry::Register<BestScoreBadge>();
     TypeRegistry::Register<SessionCoins>();
     TypeRegistry::Register<PropKeeper>();
+    TypeRegistry::Register<RagdollKeeper>();
 }
 
 }  // namespace

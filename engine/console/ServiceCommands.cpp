@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/ConsoleError.h"
 #include "engine/core/Log.h"
+#include "engine/haptics/HapticSystem.h"
+#include "engine/haptics/HeadlessHaptics.h"
 #include "engine/platform/Engine.h"
 #include "engine/ads/SimulatedAdNetwork.h"
 #include "engine/platform/StateHash.h"
@@ -45,6 +47,7 @@ void ServiceCommands::Register(CommandTable& t) {
     t["log"] = [this](const ConsoleArgs& a) { return log(a); };
     t["hash"] = [this](const ConsoleArgs& a) { return hash(a); };
     t["sounds"] = [this](const ConsoleArgs& a) { return sounds(a); };
+    t["vibrations"] = [this](const ConsoleArgs& a) { return vibrations(a); };
     t["ads"] = [this](const ConsoleArgs& a) { return ads(a); };
     t["screenshot"] = [this](const ConsoleArgs& a) { return screenshot(a); };
 }
@@ -88,6 +91,21 @@ Json ServiceCommands::sounds(const ConsoleArgs&) {
     AudioSystem* audio = engine_.world().GetSystem<AudioSystem>();
     if (!audio) serviceNotNow("no audio in this world");
     return {{"played", audio->log().Drain()}};
+}
+
+Json ServiceCommands::vibrations(const ConsoleArgs& a) {
+    HapticSystem* haptics = engine_.world().GetSystem<HapticSystem>();
+    if (!haptics) notNow("no vibration in this world");
+    if (a.Has("device")) {
+        if (!a.Raw("device").is_boolean()) badArgument("'device' must be true or false");
+        // Only a headless run pretends a device; a real one is what the machine has.
+        if (!haptics->headless()) notNow("the vibration device is a real one");
+        haptics->SetBackend(std::make_unique<HeadlessHaptics>(a.Raw("device").get<bool>()));
+    }
+    Json requested = Json::array();
+    for (const HapticRequest& r : haptics->Drain())
+        requested.push_back({{"what", r.what}, {"strength", FieldCodec<float>::ToJson(r.strength)}, {"ms", r.milliseconds}});
+    return {{"available", haptics->available()}, {"backend", haptics->backendName()}, {"requested", std::move(requested)}};
 }
 
 Json ServiceCommands::ads(const ConsoleArgs& a) {

@@ -1,6 +1,6 @@
 #pragma once
 // Console commands about the game's services: prefs, log, hash, and those that need a part that
-// may be absent (sounds, ads, screenshot), each asked of its system when the world has one.
+// may be absent (sounds, vibrations, ads, screenshot), each asked of its system when the world has one.
 #include "engine/console/ConsoleArgs.h"
 
 namespace roomie {
@@ -17,6 +17,7 @@ private:
     Json log(const ConsoleArgs& a);
     Json hash(const ConsoleArgs& a);
     Json sounds(const ConsoleArgs& a);
+    Json vibrations(const ConsoleArgs& a);
     Json ads(const ConsoleArgs& a);
     Json screenshot(const ConsoleArgs& a);
     std::string screenshotPath(const std::string& asked) const;

@@ -66,6 +66,7 @@ void Engine::addSystems() {
     systems.particleSeed = config_.seed;
     systems.simulatedAds = config_.ads == "simulated";
     systems.prefs = store_.get();
+    systems.haptics = true;  // headless runs pretend a device, so the console sees what would shake
     if (!AddEngineSystems(*world_, systems, setupError_)) setupError_ = "--mic: " + setupError_;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/flow/FlowSystem.h"
 #include "engine/flow/TweenSystem.h"
+#include "engine/haptics/HapticSystem.h"
+#include "engine/haptics/HeadlessHaptics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics2d/Physics2DWorld.h"
@@ -40,6 +42,8 @@ bool AddEngineSystems(World& world, const EngineSystemsConfig& config, std::stri
     if (config.audio) AddAudioSystem(world, *config.audio);
     bool ok = true;
     if (config.microphone) ok = AddMicrophoneSystem(world, *config.microphone, config.micFile, error);
+    // vibration: a window hands it its device
+    if (config.haptics) world.AddSystem(std::make_unique<HapticSystem>(std::make_unique<HeadlessHaptics>(*config.haptics)));
     // 7. render
     if (config.render) world.AddSystem(std::make_unique<RenderSystem>());
     // the advert network: its overlay's countdown at frame start, due events at frame end

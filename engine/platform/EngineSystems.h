@@ -21,6 +21,7 @@ struct EngineSystemsConfig {
     bool render = false;                          // draws once a window gives it a backend
     std::optional<std::uint64_t> particleSeed;    // particle emitters, seeded; none: no particles
     bool simulatedAds = false;                    // the advert network of a development build
+    std::optional<bool> haptics;                  // none: no vibration at all; else a headless device, there or not
     PrefsStore* prefs = nullptr;                  // committed at the end of every frame
 
     // For a world that needs a few parts: EngineSystemsConfig().WithUi().WithRender().

@@ -9,6 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/haptics/HapticSystem.h"
+#include "engine/haptics/HeadlessHaptics.h"
+#include "engine/haptics/SdlHaptics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MsaaSetting.h"
@@ -150,6 +153,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(World& world, const WindowOptions& op
     // A player's window opens links; a console-driven one only logs them, as headless runs do.
     if (options.takeInput)
         Application::SetURLOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    // A player's window shakes the real device, or none; a console-driven one keeps the headless one.
+    if (HapticSystem* haptics = world.GetSystem<HapticSystem>(); haptics && options.takeInput) {
+        std::unique_ptr<HapticBackend> device = SdlHaptics::Open();
+        haptics->SetBackend(device ? std::move(device) : std::make_unique<HeadlessHaptics>(false));
+    }
     return w;
 }
 

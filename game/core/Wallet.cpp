@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Vibration.h"
 
 namespace roomie {
 
@@ -31,7 +32,10 @@ bool Wallet::TrySpend(int amount, std::string_view reason) {
     }
     const int now = balance();
     if (now < amount) return false;
-    if (amount > 0) Store(now - amount);
+    if (amount > 0) {
+        Store(now - amount);
+        Vibration::Play(Buzz::Purchase);
+    }
     return true;
 }
 

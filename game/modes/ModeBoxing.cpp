@@ -9,6 +9,7 @@
 #include "game/character/CharacterAnimation.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Vibration.h"
 #include "game/modes/PunchTrigger.h"
 
 namespace roomie {
@@ -64,6 +65,7 @@ Task ModeBoxing::I_Punch(Ref<PunchTrigger> punchTrigger, bool final) {
     if (!punchClips.empty())
         SoundManager::Instance()->PlayClip(ExtensionMethods::RandomElement(punchClips), 1,
                                            static_cast<float>(Random::Range(kMinPitch, kMaxPitch)) / 1000.0f);
+    Vibration::Play(Buzz::Punch);  // as the glove lands
     if (ParticleEmitter* stars = hitEffect.get()) {
         stars->transform().position(target);
         stars->Play();

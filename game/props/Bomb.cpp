@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Reflect.h"
+#include "game/core/Vibration.h"
 #include "game/props/BombBlast.h"
 
 namespace roomie {
@@ -35,6 +36,7 @@ void Bomb::CollisionAction() {
     armed_ = false;
     stillTime_ = 0;
     if (auto* blast = GetComponent<BombBlast>()) blast->Play();
+    Vibration::Play(Buzz::Blast);
 }
 
 }  // namespace roomie

@@ -8,11 +8,14 @@
 #include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Services.h"
 #include "game/core/SoundManager.h"
+#include "game/core/Vibration.h"
 #include "game/modes/ModeDance.h"
 
 namespace roomie {
@@ -23,13 +26,19 @@ bool keptAsIs(unsigned char c) {
            c == '.' || c == '*';
 }
 
+// The switch's face: the windows' green when on, their grey when off.
+const Color kSwitchOn(0x3D / 255.0f, 0xBE / 255.0f, 0x6B / 255.0f, 1);
+const Color kSwitchOff(0x9A / 255.0f, 0xA3 / 255.0f, 0xB5 / 255.0f, 1);
+
 }  // namespace
 
 void WindowSettings::Reflect(Reflector<WindowSettings>& r) {
     r.base<GUIWindow>();
-    ROOMIE_FIELDS(r, versionText, musicSlider, soundsSlider);
+    ROOMIE_FIELDS(r, versionText, musicSlider, soundsSlider, vibrationButton, vibrationText, vibrationImage);
     r.method("UpdateSliders", &WindowSettings::UpdateSliders);
     r.method("UpdateVolumes", &WindowSettings::UpdateVolumes);
+    r.method("UpdateVibration", &WindowSettings::UpdateVibration);
+    r.method("BUTTON_Vibration", &WindowSettings::BUTTON_Vibration);
     r.method("BUTTON_Rate", &WindowSettings::BUTTON_Rate);
     r.method("BUTTON_OpenOtherGames", &WindowSettings::BUTTON_OpenOtherGames);
     r.method("_OpenTikTok_", &WindowSettings::_OpenTikTok_);
@@ -40,6 +49,7 @@ void WindowSettings::Reflect(Reflector<WindowSettings>& r) {
 void WindowSettings::Open() {
     GUIWindow::Open();
     UpdateSliders();
+    UpdateVibration();
     if (Text* t = versionText.get()) t->text = kVersionPrefix + Application::version();
 }
 
@@ -57,6 +67,21 @@ void WindowSettings::UpdateVolumes() {
     // The dance music follows the setting too, whichever mode is open.
     if (const Ref<ModeDance> dance = Service<ModeDance>::IfLive()) dance->UpdateMusicVolume();
     SoundManager::Instance()->UpdateMusicVolume();
+}
+
+void WindowSettings::UpdateVibration() {
+    // Without a device the switch stays in its place, greyed and dead, so the panel keeps its shape.
+    const bool there = Vibration::available();
+    const bool on = there && Vibration::on();
+    if (Button* b = vibrationButton.get()) b->interactable = there;
+    if (Text* t = vibrationText.get()) t->text = !there ? "None" : on ? "On" : "Off";
+    if (Image* i = vibrationImage.get()) i->color = on ? kSwitchOn : kSwitchOff;
+}
+
+void WindowSettings::BUTTON_Vibration() {
+    if (!Vibration::available()) return;
+    Vibration::on(!Vibration::on());
+    UpdateVibration();
 }
 
 std::string WindowSettings::link(const char* key) {

@@ -1,5 +1,5 @@
 #pragma once
-// Settings: music and sound volumes that apply at once and persist, the version, the store page,
+// Settings: music and sound volumes that apply at once and persist, the vibration switch, the version, the store page,
 // the profile page and quitting. The promo-code keypad sits in it and closes it on a code.
 #include <string>
 
@@ -7,6 +7,8 @@
 
 namespace roomie {
 
+class Button;
+class Image;
 class Slider;
 class Text;
 
@@ -19,11 +21,17 @@ class WindowSettings : public GUIWindow {
     Ref<Text> versionText;
     Ref<Slider> musicSlider;
     Ref<Slider> soundsSlider;
+    Ref<Button> vibrationButton;  // greyed and dead where the device has nothing that shakes
+    Ref<Text> vibrationText;
+    Ref<Image> vibrationImage;
 
     void Open() override;
     void Close() override;
     void UpdateSliders();
     void UpdateVolumes();
+    void UpdateVibration();
+    // Flips the vibration switch (stored at once).
+    void BUTTON_Vibration();
     void BUTTON_Rate();
     void BUTTON_OpenOtherGames();
     void _OpenTikTok_();

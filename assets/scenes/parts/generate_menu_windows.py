@@ -99,6 +99,19 @@ def slider(name, r, field_path, caption):
     ]}
 
 
+# The vibration row's share of the settings panel: everything under it sits this much lower.
+VIB = 190
+
+
+def vibration_switch(r, me):
+    """The vibration switch: a caption and an on/off button, 170 high as the others so its face stays over 140. Greyed where the device
+    has nothing that shakes."""
+    switch = button("Switch", rect([1, 0], [1, 1], [-300, 0], [0, 0]), GREEN, "On",
+                    [click(me, "BUTTON_Vibration")], size=52)
+    return {"name": "Vibration", "behaviours": [r], "children": [
+        body("Caption", rect([0, 0], [1, 1], [0, 0], [-320, 0]), "Vibration", 48, NAVY, "MiddleLeft"), switch]}
+
+
 def settings_window():
     me = path("Settings Window")
     back = [click(MENU, "Open"), click(me, "Close")]
@@ -107,32 +120,36 @@ def settings_window():
         col, row = d % 5, d // 5
         # 172 square: a key's face is 144 x 136 at least, over the 140 a thumb needs.
         x0 = 50 + col * 172
-        y1 = -1090 - row * 182
+        y1 = -1090 - VIB - row * 182
         keys.append(quiet_button(f"Key {(d + 1) % 10}", rect([0, 1], [0, 1], [x0, y1 - 176], [x0 + 172, y1]),
                                  NAVY, str((d + 1) % 10), [click("Codes", "btn_InputCode", (d + 1) % 10)],
                                  size=64))
     links = [
-        button("Rate Button", top(-520, 170, 60, -490), GOLD, "Rate us", [click(me, "BUTTON_Rate")], size=46,
+        button("Rate Button", top(-520 - VIB, 170, 60, -490), GOLD, "Rate us", [click(me, "BUTTON_Rate")], size=46,
                icon="Textures/icon_star"),
-        button("Other Games Button", top(-520, 170, 490, -60), LILAC, "Our games",
+        button("Other Games Button", top(-520 - VIB, 170, 490, -60), LILAC, "Our games",
                [click(me, "BUTTON_OpenOtherGames")], size=46, icon="Textures/icon_games"),
-        button("TikTok Button", top(-700, 170, 60, -490), PEACH, "TikTok", [click(me, "_OpenTikTok_")], size=46,
+        button("TikTok Button", top(-700 - VIB, 170, 60, -490), PEACH, "TikTok", [click(me, "_OpenTikTok_")], size=46,
                icon="Textures/icon_play"),
-        button("Quit Button", top(-700, 170, 490, -60), RED, "Quit", [click(me, "_Quit_")], size=46,
+        button("Quit Button", top(-700 - VIB, 170, 490, -60), RED, "Quit", [click(me, "_Quit_")], size=46,
                icon="Textures/icon_back"),
     ]
     return window("Settings Window", {
         "type": "WindowSettings", "openSound": True,
         "versionText": me + "/Panel/Version:Text",
         "musicSlider": me + "/Panel/Music/Slider:Slider",
-        "soundsSlider": me + "/Panel/Sounds/Slider:Slider"},
-        panel(960, 1620, "Settings", BLUE, [
+        "soundsSlider": me + "/Panel/Sounds/Slider:Slider",
+        "vibrationButton": me + "/Panel/Vibration/Switch:Button",
+        "vibrationText": me + "/Panel/Vibration/Switch/Caption:Text",
+        "vibrationImage": me + "/Panel/Vibration/Switch:Image"},
+        panel(960, 1620 + VIB, "Settings", BLUE, [
             slider("Music", top(-190, 150), me + "/Panel/Music", "Music"),
             slider("Sounds", top(-360, 150), me + "/Panel/Sounds", "Sounds"),
+            vibration_switch(top(-530, 170), me),
             *links,
-            body("Promo Label", top(-890, 80), "Promo code", 52, NAVY),
+            body("Promo Label", top(-890 - VIB, 80), "Promo code", 52, NAVY),
             # Shows the digits typed so far (the hint while there are none).
-            body("Promo Hint", top(-975, 90), "Type the digits of your code", 44, NAVY),
+            body("Promo Hint", top(-975 - VIB, 90), "Type the digits of your code", 44, NAVY),
             *keys,
             body("Version", rect([0, 0], [1, 0], [60, 40], [-60, 110]), "ver. ", 40, GREY),
         ], back))

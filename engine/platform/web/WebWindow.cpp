@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "engine/haptics/HapticSystem.h"
+#include "engine/haptics/WebHaptics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/web/WebPage.h"
@@ -35,6 +37,8 @@ std::unique_ptr<WebWindow> WebWindow::Open(World& world, std::string& error) {
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(world, options, error);
     if (!window) return nullptr;
     WebPage::FitCanvas(pixelRatioCap());
+    // The browser's vibration in place of SDL's, which has none there.
+    if (HapticSystem* haptics = world.GetSystem<HapticSystem>()) haptics->SetBackend(std::make_unique<WebHaptics>());
     // window.open itself, so a refusal by the popup blocker is reported as one.
     Application::SetURLOpener([](const std::string& url) { return roomie_js_open_link(url.c_str()) != 0; });
     return std::unique_ptr<WebWindow>(new WebWindow(std::move(window)));

@@ -6,6 +6,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterAnimation.h"
+#include "game/core/Vibration.h"
 #include "game/core/Wallet.h"
 #include "game/minigames/punch/PunchRules.h"
 
@@ -73,6 +74,7 @@ Task Fight::_Punch() {
     const bool isCharacter = point->isCharacter;
     PunchRules::PunchWithGloves(handLeft.get(), handRight.get(), point->oneHand, at);
     PunchRules::Play(point->audioClip);
+    Vibration::Play(Buzz::Punch);
     PunchRules::SetRandomTrigger(point->animationClipNames);
     if (isCharacter) {
         StartCoroutine(PunchRules::Impact(hitEffectTemplate, at));

@@ -5,6 +5,7 @@
 #include "engine/flow/Tween.h"
 #include "engine/reflect/Reflect.h"
 #include "game/character/CharacterAnimation.h"
+#include "game/core/Vibration.h"
 #include "game/minigames/punch/PunchRules.h"
 
 namespace roomie {
@@ -85,6 +86,7 @@ Task GameController2::_Punch() {
     }
     if (Slider* slider = healthSlider.get()) slider->value = static_cast<float>(health) / kFullHealth;
     PunchRules::Play(point->audioClip);
+    Vibration::Play(Buzz::Punch);
     if (health <= 0) {
         StartCoroutine(Win());
         co_return;
