@@ -95,11 +95,11 @@ Json ServiceCommands::sounds(const ConsoleArgs&) {
 
 Json ServiceCommands::vibrations(const ConsoleArgs& a) {
     HapticSystem* haptics = engine_.world().GetSystem<HapticSystem>();
-    if (!haptics) notNow("no vibration in this world");
+    if (!haptics) serviceNotNow("no vibration in this world");
     if (a.Has("device")) {
         if (!a.Raw("device").is_boolean()) badArgument("'device' must be true or false");
         // Only a headless run pretends a device; a real one is what the machine has.
-        if (!haptics->headless()) notNow("the vibration device is a real one");
+        if (!haptics->headless()) serviceNotNow("the vibration device is a real one");
         haptics->SetBackend(std::make_unique<HeadlessHaptics>(a.Raw("device").get<bool>()));
     }
     Json requested = Json::array();

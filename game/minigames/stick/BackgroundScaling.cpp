@@ -1,6 +1,5 @@
 #include "game/minigames/stick/BackgroundScaling.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
