@@ -87,12 +87,16 @@ void SdlWindow::closeWindow() {
 }
 
 // The samples the frames will want: the stored setting, else what a console-driven window keeps;
-// -1 when a player's first start has yet to pick from the renderer.
+// -1 when a player's first start has yet to pick from the renderer (never in a browser).
 int SdlWindow::wantedSamples() const {
     if (!options_.msaaFromSettings) return options_.msaaSamples;
     const int stored = Prefs::GetInt(MsaaSetting::kKey, -1);
     if (MsaaSetting::Valid(stored)) return stored;
+#ifdef __EMSCRIPTEN__
+    return 0;  // a browser starts without multisampling and picks nothing (see MsaaSetting)
+#else
     return options_.takeInput ? -1 : MsaaSetting::kDefault;
+#endif
 }
 
 bool SdlWindow::openWindow(std::string& error) {
