@@ -33,20 +33,16 @@ void CoinFlight::OnEnable() {
     lastBalance_ = Wallet::balance();
     for (auto& c : coins)
         if (Image* i = c.get()) i->object().SetActive(false);
-    const Ref<CoinFlight> self(this);
-    subscription_ = Wallet::changed().Add([self] {
-        CoinFlight* me = self.get();
-        if (!me) return;
+    coinsListener_.Listen([this] {
         const int now = Wallet::balance();
-        const int delta = now - me->lastBalance_;
-        me->lastBalance_ = now;
-        me->Fly(delta);
+        const int delta = now - lastBalance_;
+        lastBalance_ = now;
+        Fly(delta);
     });
 }
 
 void CoinFlight::OnDisable() {
-    Wallet::changed().Remove(subscription_);
-    subscription_ = 0;
+    coinsListener_.Stop();
     nextOrigin_.reset();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/WalletListener.h"
 
 namespace roomie {
 
@@ -50,7 +51,7 @@ private:
     void Pop();
 
     static inline std::optional<Vector2> nextOrigin_;
-    int subscription_ = 0;
+    WalletListener coinsListener_;
     int lastBalance_ = 0;
     int nextCoin_ = 0;
 };

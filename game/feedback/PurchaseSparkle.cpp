@@ -31,20 +31,16 @@ void PurchaseSparkle::OnEnable() {
     lastBalance_ = Wallet::balance();
     for (auto& s : stars)
         if (Image* i = s.get()) i->object().SetActive(false);
-    const Ref<PurchaseSparkle> self(this);
-    subscription_ = Wallet::changed().Add([self] {
-        PurchaseSparkle* me = self.get();
-        if (!me) return;
+    coinsListener_.Listen([this] {
         const int now = Wallet::balance();
-        const bool spent = now < me->lastBalance_;
-        me->lastBalance_ = now;
-        if (spent) me->Burst();
+        const bool spent = now < lastBalance_;
+        lastBalance_ = now;
+        if (spent) Burst();
     });
 }
 
 void PurchaseSparkle::OnDisable() {
-    Wallet::changed().Remove(subscription_);
-    subscription_ = 0;
+    coinsListener_.Stop();
 }
 
 void PurchaseSparkle::Burst() {

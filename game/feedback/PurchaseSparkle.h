@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/WalletListener.h"
 
 namespace roomie {
 
@@ -31,7 +32,7 @@ protected:
     void OnDisable() override;
 
 private:
-    int subscription_ = 0;
+    WalletListener coinsListener_;
     int lastBalance_ = 0;
 };
 

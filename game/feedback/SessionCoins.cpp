@@ -14,21 +14,17 @@ void SessionCoins::Reflect(Reflector<SessionCoins>& r) { ROOMIE_FIELDS(r, label,
 void SessionCoins::OnEnable() {
     lastBalance_ = Wallet::balance();
     Show();
-    const Ref<SessionCoins> self(this);
-    subscription_ = Wallet::changed().Add([self] {
-        SessionCoins* me = self.get();
-        if (!me) return;
+    coinsListener_.Listen([this] {
         const int now = Wallet::balance();
-        if (now > me->lastBalance_) me->won += now - me->lastBalance_;
-        me->lastBalance_ = now;
-        if (me->won > SaveManager::GetInt(kBestKey)) SaveManager::SetInt(kBestKey, me->won);
-        me->Show();
+        if (now > lastBalance_) won += now - lastBalance_;
+        lastBalance_ = now;
+        if (won > SaveManager::GetInt(kBestKey)) SaveManager::SetInt(kBestKey, won);
+        Show();
     });
 }
 
 void SessionCoins::OnDisable() {
-    Wallet::changed().Remove(subscription_);
-    subscription_ = 0;
+    coinsListener_.Stop();
 }
 
 void SessionCoins::Show() {

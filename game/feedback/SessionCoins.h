@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Reflector.h"
+#include "game/core/WalletListener.h"
 
 namespace roomie {
 
@@ -26,7 +27,7 @@ protected:
 private:
     void Show();
 
-    int subscription_ = 0;
+    WalletListener coinsListener_;
     int lastBalance_ = 0;
 };
 
