@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/flow/Tween.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Camera.h"
+#include "game/feedback/CameraView.h"
 #include "game/props/DragRigidbody.h"
 #include "game/room/Mode.h"
 
@@ -31,7 +30,7 @@ void PropKeeper::Start() {
         k.body = Ref<RigidBody>(b);
         k.home = b->transform().position();
         k.homeRotation = b->transform().rotation();
-        k.homeInView = InView(b->worldCenterOfMass(), 0);
+        k.homeInView = CameraView::Contains(b->worldCenterOfMass(), 0);
         kept_.push_back(k);
     }
 }
@@ -43,20 +42,12 @@ void PropKeeper::Update() {
     if (button && button->activeSelf() != show) button->SetActive(show);
 }
 
-bool PropKeeper::InView(Vector3 world, float margin) const {
-    const Camera* cam = Camera::main();
-    if (!cam) return true;
-    const Vector3 p = cam->WorldToScreenPoint(world);
-    const float mx = margin * Screen::width(), my = margin * Screen::height();
-    return p.z > 0 && p.x >= -mx && p.y >= -my && p.x <= Screen::width() + mx && p.y <= Screen::height() + my;
-}
-
 void PropKeeper::FixedUpdate() {
     const RigidBody* held = dragger.get() ? dragger->selected() : nullptr;
     for (Kept& k : kept_) {
         RigidBody* b = k.body.get();
         if (!b || !k.homeInView || k.gliding || b == held || !b->object().activeInHierarchy()) continue;
-        if (InView(b->worldCenterOfMass(), viewMargin)) {
+        if (CameraView::Contains(b->worldCenterOfMass(), viewMargin)) {
             k.outTime = 0;
             continue;
         }

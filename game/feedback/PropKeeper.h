@@ -47,7 +47,6 @@ private:
         bool homeInView = true;  // one that starts out of sight is only tidied, never called back
         bool gliding = false;
     };
-    bool InView(Vector3 world, float margin) const;
     void Glide(Kept& k);
 
     std::vector<Kept> kept_;

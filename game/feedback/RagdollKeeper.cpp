@@ -1,13 +1,12 @@
 #include "game/feedback/RagdollKeeper.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/render/Camera.h"
 #include "game/character/CharacterRagdoll.h"
+#include "game/feedback/CameraView.h"
 #include "game/props/DragRigidbody.h"
 
 namespace roomie {
@@ -31,14 +30,6 @@ Vector3 RagdollKeeper::Centre() const {
     return sum / static_cast<float>(n);
 }
 
-bool RagdollKeeper::InView(Vector3 world) const {
-    const Camera* cam = Camera::main();
-    if (!cam) return true;
-    const Vector3 p = cam->WorldToScreenPoint(world);
-    const float mx = viewMargin * Screen::width(), my = viewMargin * Screen::height();
-    return p.z > 0 && p.x >= -mx && p.y >= -my && p.x <= Screen::width() + mx && p.y <= Screen::height() + my;
-}
-
 bool RagdollKeeper::held() const {
     const RigidBody* body = dragger.get() ? dragger->selected() : nullptr;
     const CharacterRagdoll* r = ragdoll.get();
@@ -50,7 +41,7 @@ bool RagdollKeeper::held() const {
 
 void RagdollKeeper::FixedUpdate() {
     CharacterRagdoll* r = ragdoll.get();
-    if (!r || !r->currentState || redrop_ || held() || InView(Centre())) {
+    if (!r || !r->currentState || redrop_ || held() || CameraView::Contains(Centre(), viewMargin)) {
         outTime_ = 0;
         return;
     }

@@ -30,7 +30,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    bool InView(Vector3 world) const;
     bool held() const;
 
     float outTime_ = 0;
