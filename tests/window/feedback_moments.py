@@ -11,15 +11,10 @@ import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from render_demo import Game, Shot, check, failures  # noqa: E402
+from render_demo import Game, Shot, check, failures, point  # noqa: E402
 
 NAVY = (30, 42, 68)
 GOLD = (255, 200, 61)
-
-
-def point(game, target):
-    a = game.ok(cmd='screenPoint', target=target)
-    return a['x'], a['y']
 
 
 def shoot(game, out, name):
